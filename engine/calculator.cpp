@@ -1,0 +1,94 @@
+#include "engine/calculator.h"
+
+#include "engine/entry.h"
+#include "engine/settings.h"
+#include "engine/stack_display.h"
+#include "engine/wrappers.h"
+
+namespace rirezi {
+
+bool ObjectArray::push(ObjectPtr obj) {
+    if (full() || !obj) return false;
+    slots_[count_++] = std::move(obj);
+    return true;
+}
+
+ObjectPtr ObjectArray::pop() {
+    if (count_ == 0) return nullptr;
+    return std::move(slots_[--count_]);
+}
+
+const CalcObject* ObjectArray::level(int n) const {
+    if (n < 1 || n > count_) return nullptr;
+    return slots_[count_ - n].get();
+}
+
+void ObjectArray::clear() {
+    while (count_ > 0) slots_[--count_].reset();
+}
+
+std::string blankLine(const std::string& text) {
+    std::string line(DISPLAY_LINE_LENGTH, ' ');
+    line.replace(0, std::min(text.size(), line.size()), text, 0, line.size());
+    return line;
+}
+
+void initCalculator(Calculator& calc) {
+    calc.displayLines = {blankLine(),     blankLine("RAD"), blankLine("{ HOME }"), blankLine("4:"),
+                         blankLine("3:"), blankLine("2:"),  blankLine("1:")};
+    calc.commandLine = "       ";
+    calc.cursor = 0;
+    calc.entryActive = 0;
+    calc.editRequested = 0;
+    calc.inQuote = 0;
+    calc.symbolicMode = 1;
+    calc.displayWidth = 23;
+    calc.shiftState = '0';
+    calc.alphaState = 'N';
+    calc.angleState = 'R';
+    calc.viewLevel = 0;
+    calc.stack.clear();
+    calc.variables.clear();
+    resetEngineSettings();
+}
+
+void dup(Calculator& calc) {
+    const CalcObject* top = calc.stack.level(1);
+    if (!top) return;
+    if (calc.stack.full()) {
+        showError(calc, "DUP", "Stack Full");
+        return;
+    }
+    calc.stack.push(top->duplicate());
+    calc.viewLevel = 0;
+}
+
+void drop(Calculator& calc) {
+    calc.stack.pop();
+    redrawStack(calc, 1, 4);
+}
+
+void swapLevels(Calculator& calc) {
+    if (calc.entryActive) enter(calc);
+    if (calc.stack.depth() < 2) {
+        showError(calc, "SWAP", "Too Few Arguments");
+    } else {
+        ObjectPtr a = calc.stack.pop();
+        ObjectPtr b = calc.stack.pop();
+        calc.stack.push(std::move(a));
+        calc.stack.push(std::move(b));
+    }
+    redrawStack(calc, 1, 4);
+}
+
+void clearStack(Calculator& calc) {
+    calc.stack.clear();
+    redrawStack(calc, 1, 4);
+}
+
+std::string popTopText(Calculator& calc) {
+    ObjectPtr top = calc.stack.pop();
+    return top ? top->toText() : std::string();
+}
+
+} // namespace rirezi

@@ -1,0 +1,62 @@
+#pragma once
+// The calculator engine: all state in one Calculator record, handed by
+// reference to every engine operation.
+//
+// How a key press flows through the engine:
+//   shell  ->  pressKey(calc, id)              engine/keys.h
+//          ->  dispatchKey picks one of the key's six bindings by shift/alpha
+//          ->  the binding types text (engine/entry.h) or runs a command
+//              through its wrapper (engine/wrappers.h, engine/commands.h)
+//          ->  the wrapper closes an open command line (engine/parser.h),
+//              pops the arguments, calls the operation (objects/), pushes the
+//              result or restores the arguments and shows the error
+//          ->  the stack lines are redrawn (engine/stack_display.h) and the
+//              annunciators rebuilt; the shell copies displayLines to screen.
+// The engine never draws: it only keeps displayLines current.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/object_array.h"
+#include "engine/parser.h"
+
+namespace rirezi {
+
+inline constexpr int DISPLAY_LINES = 7;
+inline constexpr std::size_t DISPLAY_LINE_LENGTH = 30; // annunciator and mode lines
+
+struct Calculator {
+    std::array<std::string, DISPLAY_LINES> displayLines;
+    std::string commandLine;
+    std::int32_t cursor = 0;
+    std::int32_t entryActive = 0;
+    std::int32_t editRequested = 0;
+    std::int32_t inQuote = 0;
+    std::int32_t symbolicMode = 1;
+    std::int32_t displayWidth = 23;
+    char shiftState = '0'; // '0', 'L', 'R'
+    char alphaState = 'N'; // 'N', 'Y' (next key), 'D' (locked)
+    char angleState = 'R'; // 'R', 'D', 'G'
+    std::int32_t viewLevel = 0;
+
+    ObjectStack stack;
+    VariableList variables;
+    CommandParser parser;
+};
+
+// Initial state of the record, both arrays and the engine settings.
+void initCalculator(Calculator& calc);
+
+// A line of 30 blanks with text written from column 0.
+std::string blankLine(const std::string& text = {});
+
+// The stack commands. `dup` shows "Stack Full" when there is no room.
+void dup(Calculator& calc);
+void drop(Calculator& calc);
+void swapLevels(Calculator& calc);
+void clearStack(Calculator& calc);
+// Removes level 1 and returns its text; the empty text on an empty stack.
+std::string popTopText(Calculator& calc);
+
+} // namespace rirezi

@@ -1,0 +1,31 @@
+#pragma once
+// Command wrappers: every calculator command runs through one of four
+// wrappers that close an open command line, check the stack depth, pop the
+// arguments, call the operation and push its result, or put the arguments
+// back and show the error on display lines 0 and 1.
+
+#include <string>
+
+#include "engine/calculator.h"
+#include "objects/operation.h"
+
+namespace rirezi {
+
+inline constexpr const char* TOO_FEW_ARGUMENTS = "Too Few Arguments";
+inline constexpr const char* BAD_ARGUMENT_TYPE = "Bad Argument Type";
+inline constexpr const char* STACK_FULL = "Stack Full";
+inline constexpr const char* VARIABLES_FULL = "Variables Full";
+
+// Line 0: the name followed by " Error:            "; line 1: the message.
+// The error stays until the key that caused it has finished.
+void showError(Calculator& calc, const std::string& name, const std::string& message);
+
+void runNullary(Calculator& calc, NullaryOp op, const std::string& name);
+void runUnary(Calculator& calc, UnaryOp op, const std::string& name, const std::string& tooFew);
+// op receives (level 2, level 1) or (level 1, level 2) by `swapOperands`.
+void runBinary(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew,
+               bool levelOneFirst = false);
+// As runBinary, but the result goes to the variables list (STO).
+void runStore(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew);
+
+} // namespace rirezi

@@ -1,0 +1,96 @@
+#pragma once
+// AlgebraicObject: a symbolic expression such as 'X+2*Y'.
+//
+// One class serves as the object on the stack (the top node, kind OP_QUOTE,
+// whose `right` is the root) and as every operator node inside it. Leaves are
+// reals, complex numbers, binary integers and value-less names. A function
+// application is an OP_CALL node: `left` is the function's name, `right` its
+// argument, or a right-leaning chain of OP_ARGS nodes for several arguments.
+//
+// Nodes are immutable once built; every node knows its height, so the depth
+// limit below can be checked without walking the tree.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "objects/calc_object.h"
+
+namespace rirezi {
+
+enum OperatorKind : std::uint8_t {
+    OP_QUOTE = 0,
+    OP_ADD = 1,
+    OP_SUB = 2,
+    OP_DIV = 3,
+    OP_MUL = 4,
+    OP_EQUATION = 5,
+    OP_CALL = 6,
+    OP_NEG = 7,
+    OP_PLUS = 8,
+    OP_POW = 9,
+    OP_PAREN = 10,
+    OP_GT = 11,
+    OP_LT = 12,
+    OP_GE = 13,
+    OP_LE = 14,
+    OP_NE = 15,
+    OP_EQ = 16,
+    OP_AND = 17,  // the infix words; blanks around them keep names apart
+    OP_OR = 18,
+    OP_XOR = 19,
+    OP_ARGS = 20, // argument separator inside OP_CALL
+    OPERATOR_KIND_COUNT
+};
+
+const char* operatorText(OperatorKind kind);
+int operatorPrecedence(OperatorKind kind);
+
+// Expressions deeper than this are refused by every builder's caller, so
+// the recursive walks (text, copy, evaluation, destruction) stay bounded.
+inline constexpr std::uint32_t MAX_EXPRESSION_DEPTH = 10000;
+
+class AlgebraicObject final : public CalcObject {
+public:
+    AlgebraicObject(OperatorKind kind, ObjectPtr left, ObjectPtr right);
+
+    std::string toText() const override;
+    ObjectPtr duplicate() const override; // writes one "CA -> " line per node
+    ObjectPtr evaluate() const override;  // objects/eval.cpp
+
+    OperatorKind kind() const { return kind_; }
+    const CalcObject* left() const { return left_.get(); }
+    const CalcObject* right() const { return right_.get(); }
+    std::uint32_t height() const { return height_; }
+
+    // Taking an operand: a top node gives up its root and is then discarded.
+    ObjectPtr releaseRight() { return std::move(right_); }
+
+private:
+    std::string childText(const CalcObject* child) const;
+
+    ObjectPtr left_;
+    ObjectPtr right_;
+    OperatorKind kind_;
+    std::uint32_t height_;
+};
+
+using AlgebraicPtr = std::unique_ptr<AlgebraicObject>;
+
+// Builders: each takes its operands over (callers pass duplicates) and
+// returns a new top node.
+AlgebraicPtr buildBinary(ObjectPtr left, ObjectPtr right, OperatorKind kind);
+AlgebraicPtr buildUnary(ObjectPtr operand, OperatorKind kind);
+AlgebraicPtr buildCall(std::string name, std::vector<ObjectPtr> args);
+// A top node over an expression value (a top node's root, or a leaf).
+AlgebraicPtr quoteExpression(ObjectPtr value);
+
+// Height of an object as an expression operand (0 for leaves).
+std::uint32_t expressionHeight(const CalcObject& obj);
+inline bool tooDeep(const CalcObject& obj) { return expressionHeight(obj) > MAX_EXPRESSION_DEPTH; }
+
+// The same object, given as a new AlgebraicObject copied once more, which
+// writes the diagnostic lines that every symbolic result leaves.
+ObjectPtr finishSymbolic(AlgebraicPtr built);
+
+} // namespace rirezi

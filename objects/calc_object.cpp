@@ -1,0 +1,42 @@
+#include "objects/calc_object.h"
+
+#include <iostream>
+
+#include "objects/diagnostics.h"
+
+namespace rirezi {
+
+std::string CalcObject::toText() const { return {}; }
+
+ObjectPtr CalcObject::duplicate() const { return std::make_unique<CalcObject>(type); }
+
+ObjectPtr CalcObject::evaluate() const { return duplicate(); }
+
+ObjectPtr ErrorObject::duplicate() const { return makeError(); }
+
+ObjectPtr makeError() { return std::make_unique<ErrorObject>(); }
+
+NameObject::NameObject(std::string name) : CalcObject(TYPE_NAME), name_(std::move(name)) {}
+
+NameObject::NameObject(std::string name, ObjectPtr value)
+    : CalcObject(TYPE_NAME), value_(std::move(value)), name_(std::move(name)) {}
+
+std::string NameObject::toText() const { return "'" + name_ + "'"; }
+
+ObjectPtr NameObject::duplicate() const {
+    return std::make_unique<NameObject>(name_, value_ ? value_->duplicate() : nullptr);
+}
+
+namespace {
+std::ostream* gDiagnostics = nullptr;
+}
+
+std::ostream& diagnosticStream() { return gDiagnostics ? *gDiagnostics : std::cerr; }
+
+std::ostream* setDiagnosticStream(std::ostream* stream) {
+    std::ostream* previous = gDiagnostics ? gDiagnostics : &std::cerr;
+    gDiagnostics = stream;
+    return previous;
+}
+
+} // namespace rirezi

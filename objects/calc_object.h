@@ -1,0 +1,78 @@
+#pragma once
+// The object layer: every value the calculator handles is a CalcObject.
+//
+// A stack entry, an operand inside an expression and the value stored under
+// a variable name are all CalcObjects, chosen between by a one-byte type tag.
+// Operation functions (objects/operators.h, objects/functions.h) switch on
+// those tags, never modify their arguments and always return a new object;
+// an ErrorObject means "these argument types are not accepted".
+//
+// Ownership is simple and strict: every object has exactly one owner (a
+// stack slot, the variables list, a NameObject's value, or an expression
+// node), owners hold std::unique_ptr, and copies are deep (`duplicate`).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace rirezi {
+
+enum ObjectType : std::uint8_t {
+    TYPE_REAL = 0,
+    TYPE_COMPLEX = 1,
+    TYPE_STRING = 2,
+    TYPE_NAME = 6,
+    TYPE_ALGEBRAIC = 9,
+    TYPE_BINARY = 10,
+    TYPE_ERROR = 255,
+};
+
+class CalcObject;
+using ObjectPtr = std::unique_ptr<CalcObject>;
+
+class CalcObject {
+public:
+    explicit CalcObject(ObjectType tag) : type(tag) {}
+    virtual ~CalcObject() = default;
+    CalcObject(const CalcObject&) = delete;
+    CalcObject& operator=(const CalcObject&) = delete;
+
+    // The text the stack shows; the parser reads it back as the same object.
+    virtual std::string toText() const;
+    // A deep, independent copy.
+    virtual ObjectPtr duplicate() const;
+    // The object's value; a copy for everything but expressions.
+    virtual ObjectPtr evaluate() const;
+
+    const ObjectType type;
+};
+
+// "The operation does not accept these argument types." Carries nothing else.
+class ErrorObject final : public CalcObject {
+public:
+    ErrorObject() : CalcObject(TYPE_ERROR) {}
+    ObjectPtr duplicate() const override;
+};
+
+ObjectPtr makeError();
+inline bool isError(const CalcObject& obj) { return obj.type == TYPE_ERROR; }
+
+// A quoted name. The parser makes names without a value; STO makes one that
+// owns a copy of the stored object.
+class NameObject final : public CalcObject {
+public:
+    explicit NameObject(std::string name);
+    NameObject(std::string name, ObjectPtr value);
+
+    const std::string& name() const { return name_; }
+    const CalcObject* value() const { return value_.get(); }
+
+    std::string toText() const override; // 'NAME'
+    ObjectPtr duplicate() const override;
+
+private:
+    ObjectPtr value_;
+    std::string name_;
+};
+
+} // namespace rirezi

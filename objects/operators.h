@@ -1,0 +1,22 @@
+#pragma once
+// The arithmetic operators with their type rules: one function per operator,
+// one switch on the tags (left outer, right inner), a new result or an
+// ErrorObject. The left operand is stack level 2, the right one level 1.
+
+#include "objects/calc_object.h"
+
+namespace rirezi {
+
+ObjectPtr add(const CalcObject& left, const CalcObject& right);
+ObjectPtr subtract(const CalcObject& left, const CalcObject& right);
+ObjectPtr multiply(const CalcObject& left, const CalcObject& right);
+ObjectPtr divide(const CalcObject& left, const CalcObject& right);
+ObjectPtr power(const CalcObject& base, const CalcObject& exponent);
+ObjectPtr square(const CalcObject& x);
+ObjectPtr inverse(const CalcObject& x);
+
+// Division by zero, overflow and underflow give IEEE infinities and zeros
+// instead of traps. Done once; the operators call it on first use.
+void maskFloatingPointTraps();
+
+} // namespace rirezi
