@@ -77,10 +77,9 @@ void runTwo(Calculator& calc, BinaryOp op, const std::string& name, const std::s
 
 } // namespace
 
-void runBinary(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew,
-               bool levelOneFirst) {
+void runBinary(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew) {
     if (typedInstead(calc, name, false)) return;
-    runTwo(calc, op, name, tooFew, levelOneFirst,
+    runTwo(calc, op, name, tooFew, false,
            [&](ObjectPtr& result) { return calc.stack.push(std::move(result)); });
     redrawStack(calc, 1, 4);
 }

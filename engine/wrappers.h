@@ -22,10 +22,10 @@ void showError(Calculator& calc, const std::string& name, const std::string& mes
 
 void runNullary(Calculator& calc, NullaryOp op, const std::string& name);
 void runUnary(Calculator& calc, UnaryOp op, const std::string& name, const std::string& tooFew);
-// op receives (level 2, level 1) or (level 1, level 2) by `swapOperands`.
-void runBinary(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew,
-               bool levelOneFirst = false);
-// As runBinary, but the result goes to the variables list (STO).
+// op receives (level 2, level 1).
+void runBinary(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew);
+// As runBinary, but op receives (level 1, level 2) and a successful result
+// goes to the variables list (STO); a full list shows "Variables Full".
 void runStore(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew);
 
 } // namespace rirezi

@@ -1,15 +1,291 @@
-// Placeholder until the operator tables land.
 #include "objects/operators.h"
+
+#include <cfenv>
+#include <cmath>
+#include <complex>
+
+#include "engine/parser.h"
+#include "objects/algebraic_object.h"
+#include "objects/real_object.h"
+#include "objects/simple_objects.h"
 
 namespace rirezi {
 
-ObjectPtr add(const CalcObject&, const CalcObject&) { return makeError(); }
-ObjectPtr subtract(const CalcObject&, const CalcObject&) { return makeError(); }
-ObjectPtr multiply(const CalcObject&, const CalcObject&) { return makeError(); }
-ObjectPtr divide(const CalcObject&, const CalcObject&) { return makeError(); }
-ObjectPtr power(const CalcObject&, const CalcObject&) { return makeError(); }
-ObjectPtr square(const CalcObject&) { return makeError(); }
-ObjectPtr inverse(const CalcObject&) { return makeError(); }
-void maskFloatingPointTraps() {}
+namespace {
+
+using Complex = std::complex<double>;
+
+double real(const CalcObject& x) { return static_cast<const RealObject&>(x).value; }
+const ComplexObject& cplx(const CalcObject& x) { return static_cast<const ComplexObject&>(x); }
+Complex toComplex(const CalcObject& x) { return {cplx(x).re, cplx(x).im}; }
+std::uint32_t word(const CalcObject& x) { return static_cast<const BinaryObject&>(x).value; }
+const std::string& str(const CalcObject& x) { return static_cast<const StringObject&>(x).text; }
+
+// A binary integer as a real: its word read as a signed 32-bit integer.
+double binToReal(const CalcObject& x) { return static_cast<const BinaryObject&>(x).signedValue(); }
+
+ObjectPtr makeReal(double v) { return std::make_unique<RealObject>(v); }
+ObjectPtr makeComplex(double re, double im) { return std::make_unique<ComplexObject>(re, im); }
+ObjectPtr makeComplex(Complex z) { return makeComplex(z.real(), z.imag()); }
+ObjectPtr makeBinary(std::uint32_t v) { return std::make_unique<BinaryObject>(v); }
+ObjectPtr makeBinary(double v) { return makeBinary(binaryFromDouble(v)); }
+ObjectPtr makeString(std::string s) { return std::make_unique<StringObject>(std::move(s)); }
+
+// A string operand contributes its bare text, anything else its toText.
+ObjectPtr concat(const CalcObject& a, const CalcObject& b) {
+    auto text = [](const CalcObject& x) { return x.type == TYPE_STRING ? str(x) : x.toText(); };
+    return makeString(text(a) + text(b));
+}
+
+ObjectPtr symbolic(const CalcObject& a, const CalcObject& b, OperatorKind kind) {
+    return finishSymbolic(buildBinary(a.duplicate(), b.duplicate(), kind));
+}
+
+bool isZeroDivisor(const CalcObject& b) {
+    switch (b.type) {
+    case TYPE_REAL: return real(b) == 0;
+    case TYPE_COMPLEX: return cplx(b).re == 0 && cplx(b).im == 0;
+    case TYPE_BINARY: return word(b) == 0;
+    default: return false;
+    }
+}
+
+Complex complexProduct(const ComplexObject& a, const ComplexObject& b) {
+    return {a.re * b.re - a.im * b.im, a.im * b.re + b.im * a.re};
+}
+
+} // namespace
+
+void maskFloatingPointTraps() {
+    static const bool masked = [] {
+        fedisableexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW);
+        return true;
+    }();
+    (void)masked;
+}
+
+ObjectPtr add(const CalcObject& a, const CalcObject& b) {
+    maskFloatingPointTraps();
+    if (b.type == TYPE_STRING && a.type != TYPE_ERROR) return concat(a, b);
+    switch (a.type) {
+    case TYPE_REAL:
+        switch (b.type) {
+        case TYPE_REAL: return makeReal(real(a) + real(b));
+        case TYPE_COMPLEX: return makeComplex(real(a) + cplx(b).re, cplx(b).im);
+        case TYPE_BINARY: return makeBinary(real(a) + binToReal(b));
+        case TYPE_NAME:
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_ADD);
+        default: return makeError();
+        }
+    case TYPE_COMPLEX:
+        switch (b.type) {
+        case TYPE_REAL: return makeComplex(cplx(a).re + real(b), cplx(a).im);
+        case TYPE_COMPLEX: return makeComplex(cplx(a).re + cplx(b).re, cplx(a).im + cplx(b).im);
+        case TYPE_NAME:
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_ADD);
+        default: return makeError();
+        }
+    case TYPE_BINARY:
+        switch (b.type) {
+        case TYPE_REAL: return makeBinary(binToReal(a) + real(b));
+        case TYPE_BINARY: return makeBinary(word(a) + word(b));
+        default: return makeError();
+        }
+    case TYPE_STRING:
+        switch (b.type) {
+        case TYPE_REAL:
+        case TYPE_COMPLEX:
+        case TYPE_BINARY:
+        case TYPE_NAME:
+        case TYPE_ALGEBRAIC: return concat(a, b);
+        default: return makeError();
+        }
+    case TYPE_NAME:
+    case TYPE_ALGEBRAIC:
+        switch (b.type) {
+        case TYPE_REAL:
+        case TYPE_COMPLEX:
+        case TYPE_NAME:
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_ADD);
+        default: return makeError();
+        }
+    default: return makeError();
+    }
+}
+
+ObjectPtr subtract(const CalcObject& a, const CalcObject& b) {
+    maskFloatingPointTraps();
+    switch (a.type) {
+    case TYPE_REAL:
+        switch (b.type) {
+        case TYPE_REAL: return makeReal(real(a) - real(b));
+        case TYPE_COMPLEX: return makeComplex(real(a) - cplx(b).re, -cplx(b).im);
+        case TYPE_BINARY: return makeBinary(real(a) - binToReal(b));
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_SUB);
+        default: return makeError();
+        }
+    case TYPE_COMPLEX:
+        switch (b.type) {
+        case TYPE_REAL: return makeComplex(cplx(a).re - real(b), cplx(a).im);
+        case TYPE_COMPLEX: return makeComplex(cplx(a).re - cplx(b).re, cplx(a).im - cplx(b).im);
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_SUB);
+        default: return makeError();
+        }
+    case TYPE_BINARY:
+        switch (b.type) {
+        case TYPE_REAL: return makeBinary(binToReal(a) - real(b));
+        case TYPE_BINARY: return makeBinary(word(a) - word(b));
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_SUB);
+        default: return makeError();
+        }
+    case TYPE_ALGEBRAIC:
+        switch (b.type) {
+        case TYPE_REAL:
+        case TYPE_COMPLEX:
+        case TYPE_BINARY:
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_SUB);
+        default: return makeError();
+        }
+    default: return makeError();
+    }
+}
+
+ObjectPtr multiply(const CalcObject& a, const CalcObject& b) {
+    maskFloatingPointTraps();
+    switch (a.type) {
+    case TYPE_REAL:
+        switch (b.type) {
+        case TYPE_REAL: return makeReal(real(a) * real(b));
+        case TYPE_COMPLEX: return makeComplex(real(a) * cplx(b).re, real(a) * cplx(b).im);
+        case TYPE_BINARY: return makeBinary(real(a) * binToReal(b));
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_MUL);
+        default: return makeError();
+        }
+    case TYPE_COMPLEX:
+        switch (b.type) {
+        case TYPE_REAL: return makeComplex(cplx(a).re * real(b), cplx(a).im * real(b));
+        case TYPE_COMPLEX: return makeComplex(complexProduct(cplx(a), cplx(b)));
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_MUL);
+        default: return makeError();
+        }
+    case TYPE_BINARY:
+        switch (b.type) {
+        case TYPE_REAL: return makeBinary(binToReal(a) * real(b));
+        case TYPE_BINARY: return makeBinary(word(a) * word(b));
+        default: return makeError();
+        }
+    case TYPE_ALGEBRAIC:
+        switch (b.type) {
+        case TYPE_REAL:
+        case TYPE_COMPLEX:
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_MUL);
+        default: return makeError();
+        }
+    default: return makeError();
+    }
+}
+
+ObjectPtr divide(const CalcObject& a, const CalcObject& b) {
+    maskFloatingPointTraps();
+    if (isZeroDivisor(b)) return makeError();
+    switch (a.type) {
+    case TYPE_REAL:
+        switch (b.type) {
+        case TYPE_REAL: return makeReal(real(a) / real(b));
+        case TYPE_COMPLEX: {
+            const ComplexObject& z = cplx(b);
+            double n = z.re * z.re + z.im * z.im;
+            return makeComplex(real(a) * z.re / n, -real(a) * z.im / n);
+        }
+        case TYPE_BINARY: return makeBinary(real(a) / binToReal(b));
+        case TYPE_NAME:
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_DIV);
+        default: return makeError();
+        }
+    case TYPE_COMPLEX:
+        switch (b.type) {
+        case TYPE_REAL: {
+            double d = real(b);
+            return makeComplex(cplx(a).re * d / (d * d), cplx(a).im * d / (d * d));
+        }
+        case TYPE_COMPLEX: {
+            const ComplexObject& x = cplx(a);
+            const ComplexObject& z = cplx(b);
+            double n = z.re * z.re + z.im * z.im;
+            return makeComplex((x.re * z.re + x.im * z.im) / n, (x.im * z.re - x.re * z.im) / n);
+        }
+        case TYPE_NAME:
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_DIV);
+        default: return makeError();
+        }
+    case TYPE_BINARY:
+        switch (b.type) {
+        case TYPE_REAL: return makeBinary(binToReal(a) / real(b));
+        case TYPE_BINARY: {
+            // In 64 bits the one overflowing quotient, the most negative
+            // word by -1, wraps back to the dividend instead of trapping.
+            std::int64_t q = std::int64_t{static_cast<const BinaryObject&>(a).signedValue()} /
+                             std::int64_t{static_cast<const BinaryObject&>(b).signedValue()};
+            return makeBinary(static_cast<std::uint32_t>(static_cast<std::uint64_t>(q)));
+        }
+        default: return makeError();
+        }
+    case TYPE_NAME:
+    case TYPE_ALGEBRAIC:
+        switch (b.type) {
+        case TYPE_REAL:
+        case TYPE_COMPLEX:
+        case TYPE_NAME:
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_DIV);
+        default: return makeError();
+        }
+    default: return makeError();
+    }
+}
+
+ObjectPtr power(const CalcObject& a, const CalcObject& b) {
+    switch (a.type) {
+    case TYPE_REAL:
+        switch (b.type) {
+        case TYPE_REAL: return makeReal(std::pow(real(a), real(b)));
+        case TYPE_COMPLEX: return makeComplex(std::pow(real(a), toComplex(b)));
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_POW);
+        default: return makeError();
+        }
+    case TYPE_COMPLEX:
+        switch (b.type) {
+        case TYPE_REAL: return makeComplex(std::pow(toComplex(a), real(b)));
+        case TYPE_COMPLEX: return makeComplex(std::pow(toComplex(a), toComplex(b)));
+        default: return makeError();
+        }
+    case TYPE_ALGEBRAIC:
+        switch (b.type) {
+        case TYPE_REAL:
+        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_POW);
+        default: return makeError();
+        }
+    default: return makeError();
+    }
+}
+
+ObjectPtr square(const CalcObject& x) {
+    switch (x.type) {
+    case TYPE_REAL: return makeReal(std::pow(real(x), 2.0));
+    case TYPE_COMPLEX: return makeComplex(complexProduct(cplx(x), cplx(x)));
+    case TYPE_ALGEBRAIC: return symbolicFromText("(" + x.toText() + ")^2");
+    default: return makeError();
+    }
+}
+
+ObjectPtr inverse(const CalcObject& x) {
+    maskFloatingPointTraps();
+    switch (x.type) {
+    case TYPE_REAL: return makeReal(1.0 / real(x));
+    case TYPE_COMPLEX: return makeComplex(Complex(1.0, 0.0) / toComplex(x));
+    case TYPE_NAME:
+    case TYPE_ALGEBRAIC: return symbolic(RealObject(1.0), x, OP_DIV);
+    default: return makeError();
+    }
+}
 
 } // namespace rirezi

@@ -1,0 +1,119 @@
+#include "engine/commands.h"
+
+#include <array>
+
+#include "engine/variables.h"
+#include "engine/wrappers.h"
+#include "objects/eval.h"
+#include "objects/functions.h"
+#include "objects/operators.h"
+
+namespace rirezi {
+
+namespace {
+
+constexpr Command nullary(CommandId id, const char* name, NullaryOp op) {
+    return {id, WRAP_NULLARY, name, op, nullptr, nullptr};
+}
+constexpr Command unary(CommandId id, const char* name, UnaryOp op) {
+    return {id, WRAP_UNARY, name, nullptr, op, nullptr};
+}
+constexpr Command binary(CommandId id, const char* name, BinaryOp op) {
+    return {id, WRAP_BINARY, name, nullptr, nullptr, op};
+}
+constexpr Command store(CommandId id, const char* name, BinaryOp op) {
+    return {id, WRAP_STORE, name, nullptr, nullptr, op};
+}
+
+// One row per command, in CommandId order.
+constexpr std::array<Command, COMMAND_COUNT> kCommands{{
+    nullary(CMD_MINR, " MINR  ", cmdMinr),
+    nullary(CMD_MAXR, " MAXR  ", cmdMaxr),
+    unary(CMD_SIN, "SIN()", cmdSin),
+    unary(CMD_COS, "COS()", cmdCos),
+    unary(CMD_TAN, "TAN()", cmdTan),
+    unary(CMD_ASIN, "ASIN()", cmdAsin),
+    unary(CMD_ACOS, "ACOS()", cmdAcos),
+    unary(CMD_ATAN, "ATAN()", cmdAtan),
+    unary(CMD_SINH, "SINH()", cmdSinh),
+    unary(CMD_COSH, "COSH()", cmdCosh),
+    unary(CMD_TANH, "TANH()", cmdTanh),
+    unary(CMD_ASINH, "ASINH()", cmdAsinh),
+    unary(CMD_ACOSH, "ACOSH()", cmdAcosh),
+    unary(CMD_ATANH, "ATANH()", cmdAtanh),
+    unary(CMD_EXP, "EXP()", cmdExp),
+    unary(CMD_EXPM, "EXPM()", cmdExpm),
+    unary(CMD_LN, "LN()", cmdLn),
+    unary(CMD_LNP1, "LNP1()", cmdLnp1),
+    unary(CMD_LOG, "LOG()", cmdLog),
+    unary(CMD_ALOG, "10^()", cmdAlog),
+    unary(CMD_ROOT, "ROOT()", cmdRoot),
+    unary(CMD_ABS, "ABS()", cmdAbs),
+    unary(CMD_SIGN, "SIGN()", cmdSign),
+    unary(CMD_SQ, "SQ()", square),
+    unary(CMD_INV, "INV()", inverse),
+    unary(CMD_EVAL, "EVAL()", evalObject),
+    unary(CMD_TOQ, "toQ", toFraction),
+    unary(CMD_MANT, "MANT()", cmdMant),
+    unary(CMD_XPON, "XPON()", cmdXpon),
+    unary(CMD_IP, "IP()", cmdIp),
+    unary(CMD_FP, "FP()", cmdFp),
+    unary(CMD_FLOOR, "FLOOR()", cmdFloor),
+    unary(CMD_CEIL, "CEIL()", cmdCeil),
+    unary(CMD_RE, "RE()", cmdRe),
+    unary(CMD_IM, "IM()", cmdIm),
+    unary(CMD_CONJ, "CONJ()", cmdConj),
+    unary(CMD_NOT, "NOT()", cmdNot),
+    unary(CMD_SL, "SL()", cmdSl),
+    unary(CMD_SR, "SR()", cmdSr),
+    unary(CMD_SLB, "SLB()", cmdSlb),
+    unary(CMD_SRB, "SRB()", cmdSrb),
+    unary(CMD_RL, "RL()", cmdRl),
+    unary(CMD_RR, "RR()", cmdRr),
+    unary(CMD_RLB, "RLB()", cmdRlb),
+    unary(CMD_RRB, "RRB()", cmdRrb),
+    unary(CMD_ASL, "ASL()", cmdAsl),
+    unary(CMD_ASR, "ASR()", cmdAsr),
+    unary(CMD_RTOB, "RtoB()", cmdRtoB),
+    unary(CMD_BTOR, "BtoR()", cmdBtoR),
+    binary(CMD_ADD, "+", add),
+    binary(CMD_SUB, "-", subtract),
+    binary(CMD_MUL, "*", multiply),
+    binary(CMD_DIV, "/", divide),
+    binary(CMD_POW, "^", power),
+    binary(CMD_MAX, "MAX()", cmdMax),
+    binary(CMD_MIN, "MIN()", cmdMin),
+    binary(CMD_PERCENT, "%()", cmdPercent),
+    binary(CMD_PERCENT_CH, "%CH()", cmdPercentChange),
+    binary(CMD_PERCENT_T, "%T()", cmdPercentTotal),
+    binary(CMD_RND, "RND()", cmdRnd),
+    binary(CMD_TRNC, "TRNC()", cmdTrnc),
+    binary(CMD_XROOT, "XROOT", cmdXroot),
+    binary(CMD_AND, "AND", cmdAnd),
+    binary(CMD_OR, "OR", cmdOr),
+    binary(CMD_XOR, "XOR", cmdXor),
+    store(CMD_STO, "STO", storeOperation),
+}};
+
+constexpr bool tableInEnumOrder() {
+    for (std::size_t i = 0; i < kCommands.size(); ++i)
+        if (kCommands[i].id != i) return false;
+    return true;
+}
+static_assert(tableInEnumOrder(), "command table rows must follow CommandId");
+
+} // namespace
+
+const Command& commandEntry(CommandId id) { return kCommands.at(id); }
+
+void runCommand(Calculator& calc, CommandId id) {
+    const Command& cmd = commandEntry(id);
+    switch (cmd.wrapper) {
+    case WRAP_NULLARY: runNullary(calc, cmd.nullary, cmd.name); break;
+    case WRAP_UNARY: runUnary(calc, cmd.unary, cmd.name, TOO_FEW_ARGUMENTS); break;
+    case WRAP_BINARY: runBinary(calc, cmd.binary, cmd.name, TOO_FEW_ARGUMENTS); break;
+    case WRAP_STORE: runStore(calc, cmd.binary, cmd.name, TOO_FEW_ARGUMENTS); break;
+    }
+}
+
+} // namespace rirezi

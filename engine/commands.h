@@ -1,0 +1,46 @@
+#pragma once
+// The command table: every command a key can run, with its wrapper, its
+// name text (typed into a quoted entry and shown in its error line) and its
+// operation. SWAP, CLR, DROP, DUP and NEG are engine operations and are not
+// in the table.
+
+#include <cstdint>
+
+#include "engine/calculator.h"
+#include "objects/operation.h"
+
+namespace rirezi {
+
+enum CommandId : std::uint8_t {
+    CMD_MINR, CMD_MAXR,
+    CMD_SIN, CMD_COS, CMD_TAN, CMD_ASIN, CMD_ACOS, CMD_ATAN,
+    CMD_SINH, CMD_COSH, CMD_TANH, CMD_ASINH, CMD_ACOSH, CMD_ATANH,
+    CMD_EXP, CMD_EXPM, CMD_LN, CMD_LNP1, CMD_LOG, CMD_ALOG,
+    CMD_ROOT, CMD_ABS, CMD_SIGN, CMD_SQ, CMD_INV, CMD_EVAL, CMD_TOQ,
+    CMD_MANT, CMD_XPON, CMD_IP, CMD_FP, CMD_FLOOR, CMD_CEIL, CMD_RE, CMD_IM, CMD_CONJ,
+    CMD_NOT, CMD_SL, CMD_SR, CMD_SLB, CMD_SRB, CMD_RL, CMD_RR, CMD_RLB, CMD_RRB,
+    CMD_ASL, CMD_ASR, CMD_RTOB, CMD_BTOR,
+    CMD_ADD, CMD_SUB, CMD_MUL, CMD_DIV, CMD_POW,
+    CMD_MAX, CMD_MIN, CMD_PERCENT, CMD_PERCENT_CH, CMD_PERCENT_T, CMD_RND, CMD_TRNC, CMD_XROOT,
+    CMD_AND, CMD_OR, CMD_XOR,
+    CMD_STO,
+    COMMAND_COUNT
+};
+
+enum WrapperKind : std::uint8_t { WRAP_NULLARY, WRAP_UNARY, WRAP_BINARY, WRAP_STORE };
+
+struct Command {
+    CommandId id;
+    WrapperKind wrapper;
+    const char* name; // name text
+    NullaryOp nullary;
+    UnaryOp unary;
+    BinaryOp binary; // receives (level 2, level 1); STO receives (level 1, level 2)
+};
+
+const Command& commandEntry(CommandId id);
+
+// Runs the command through its wrapper.
+void runCommand(Calculator& calc, CommandId id);
+
+} // namespace rirezi

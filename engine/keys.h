@@ -1,0 +1,48 @@
+#pragma once
+// Key dispatch: each key of the face and of the tool boxes carries six
+// bindings, chosen by the shift and alpha states:
+//
+//   slot 1  no shift, alpha      slot 2  no shift
+//   slot 3  right shift, alpha   slot 4  right shift
+//   slot 5  left shift, alpha    slot 6  left shift
+//
+// A binding is a handler and a text: typing handlers type the text, the
+// others ignore it. pressKey looks the key up and dispatches it; afterwards
+// the annunciators on display line 0 (L, R, a) and "RAD" on line 1 are
+// rebuilt unless the handler showed an error.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/calculator.h"
+
+namespace rirezi {
+
+using CommandProc = void (*)(Calculator& calc, const std::string& text);
+
+struct KeySlot {
+    CommandProc handler; // null: the slot does nothing
+    const char* text;
+};
+
+struct KeyBinding {
+    std::array<KeySlot, 6> slots;
+};
+
+// The binding of a face or tool-box key; null for ids without one (the
+// direct keys, the disabled keys, unknown ids).
+const KeyBinding* findKey(int id);
+
+// Every id that has a binding, in table order.
+std::vector<int> boundKeyIds();
+
+void pressKey(Calculator& calc, int id);
+void dispatchKey(Calculator& calc, const KeyBinding& binding);
+
+void toggleLeftShift(Calculator& calc);
+void toggleRightShift(Calculator& calc);
+void cycleAlpha(Calculator& calc);
+void toggleAngle(Calculator& calc);
+
+} // namespace rirezi

@@ -1,0 +1,109 @@
+// Expression trees: the parenthesis rule, double negation, function
+// application text, and the diagnostic lines of every copy.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/settings.h"
+#include "objects/algebraic_object.h"
+#include "objects/diagnostics.h"
+#include "objects/real_object.h"
+#include "objects/simple_objects.h"
+
+namespace rirezi {
+namespace {
+
+ObjectPtr name(const char* n) { return std::make_unique<NameObject>(n); }
+ObjectPtr num(double v) { return std::make_unique<RealObject>(v); }
+ObjectPtr bin(ObjectPtr l, OperatorKind k, ObjectPtr r) {
+    return buildBinary(std::move(l), std::move(r), k);
+}
+
+class AlgebraicTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetEngineSettings();
+        previous_ = setDiagnosticStream(&diagnostics_);
+    }
+    void TearDown() override { setDiagnosticStream(previous_); }
+    std::ostringstream diagnostics_;
+    std::ostream* previous_ = nullptr;
+};
+
+TEST_F(AlgebraicTest, ParenthesisRule) {
+    struct Row {
+        const char* name;
+        ObjectPtr expr;
+        const char* text;
+    };
+    Row rows[] = {
+        {"mulBindsTighter", bin(name("A"), OP_ADD, bin(name("B"), OP_MUL, name("C"))), "'A+B*C'"},
+        {"sumUnderProduct", bin(name("A"), OP_MUL, bin(name("B"), OP_ADD, name("C"))), "'A*(B+C)'"},
+        {"leftChainUnwrapped", bin(bin(name("A"), OP_SUB, name("B")), OP_SUB, name("C")), "'A-B-C'"},
+        {"associativeRight", bin(name("A"), OP_ADD, bin(name("B"), OP_ADD, name("C"))), "'A+B+C'"},
+        // Equal precedence on the side the parser would not group is kept:
+        // otherwise the text would read back as a different expression.
+        {"differenceOnRight", bin(name("A"), OP_SUB, bin(name("B"), OP_SUB, name("C"))), "'A-(B-C)'"},
+        {"sumAfterMinus", bin(name("A"), OP_SUB, bin(name("B"), OP_ADD, name("C"))), "'A-(B+C)'"},
+        {"productAfterSlash", bin(name("A"), OP_DIV, bin(name("B"), OP_MUL, name("C"))), "'A/(B*C)'"},
+        {"powerOnLeft", bin(bin(name("A"), OP_POW, name("B")), OP_POW, name("C")), "'(A^B)^C'"},
+        {"powerOnRight", bin(name("A"), OP_POW, bin(name("B"), OP_POW, name("C"))), "'A^B^C'"},
+        {"negativeBase", bin(num(-2), OP_POW, name("X")), "'(-2)^X'"},
+        {"negativeFactor", bin(bin(name("X"), OP_ADD, num(1)), OP_MUL, num(-1)), "'(X+1)*-1'"},
+        {"comparisons", bin(name("A"), OP_GE, name("B")), "'A>=B'"},
+        {"equation", bin(name("A"), OP_EQUATION, bin(name("B"), OP_ADD, num(1))), "'A=B+1'"},
+        {"andWord", bin(name("X"), OP_AND, name("Y")), "'X AND Y'"},
+    };
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.expr->toText(), row.text);
+    }
+}
+
+TEST_F(AlgebraicTest, UnaryMinus) {
+    ObjectPtr negSum = buildUnary(bin(name("A"), OP_ADD, name("B")), OP_NEG);
+    EXPECT_EQ(negSum->toText(), "'-(A+B)'");
+    ObjectPtr negX = buildUnary(name("X"), OP_NEG);
+    EXPECT_EQ(negX->toText(), "'-X'");
+    EXPECT_EQ(buildUnary(std::move(negX), OP_NEG)->toText(), "'X'");
+    EXPECT_EQ(buildUnary(bin(name("X"), OP_POW, num(2)), OP_NEG)->toText(), "'-X^2'");
+}
+
+TEST_F(AlgebraicTest, FunctionApplicationText) {
+    std::vector<ObjectPtr> one;
+    one.push_back(bin(name("X"), OP_ADD, num(1)));
+    EXPECT_EQ(buildCall("SIN", std::move(one))->toText(), "'SIN(X+1)'");
+    std::vector<ObjectPtr> two;
+    two.push_back(name("X"));
+    two.push_back(num(2));
+    ObjectPtr call = buildCall("RND", std::move(two));
+    EXPECT_EQ(call->toText(), "'RND(X;2)'");
+    // A call binds like an atom: never wrapped.
+    EXPECT_EQ(bin(std::move(call), OP_POW, num(2))->toText(), "'RND(X;2)^2'");
+}
+
+TEST_F(AlgebraicTest, CopyWritesOneLinePerNodeInnerFirst) {
+    ObjectPtr expr = bin(name("A"), OP_ADD, bin(name("B"), OP_MUL, name("C")));
+    diagnostics_.str("");
+    ObjectPtr copy = expr->duplicate();
+    EXPECT_EQ(diagnostics_.str(), "CA -> B*C\nCA -> A+B*C\nCA -> 'A+B*C'\n");
+    expr.reset();
+    EXPECT_EQ(copy->toText(), "'A+B*C'");
+}
+
+TEST_F(AlgebraicTest, HeightCountsOperatorLevels) {
+    ObjectPtr expr = bin(name("A"), OP_ADD, bin(name("B"), OP_MUL, name("C")));
+    EXPECT_EQ(expressionHeight(*expr), 3u); // top node, +, *
+    EXPECT_EQ(expressionHeight(NameObject("A")), 0u);
+    EXPECT_FALSE(tooDeep(*expr));
+}
+
+TEST_F(AlgebraicTest, RealLeavesFollowTheDisplayFormat) {
+    ObjectPtr expr = bin(name("X"), OP_ADD, num(1.0 / 3));
+    formatMode = 2;
+    digitCount = 2;
+    EXPECT_EQ(expr->toText(), "'X+3.33E-01'");
+}
+
+} // namespace
+} // namespace rirezi
