@@ -1,5 +1,6 @@
 #include "objects/operators.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <complex>
@@ -38,6 +39,9 @@ ObjectPtr concat(const CalcObject& a, const CalcObject& b) {
 }
 
 ObjectPtr symbolic(const CalcObject& a, const CalcObject& b, OperatorKind kind) {
+    // Refuse before copying: the result would exceed the depth limit.
+    if (std::max(expressionHeight(a), expressionHeight(b)) + 2 > MAX_EXPRESSION_DEPTH)
+        return makeError();
     return finishSymbolic(buildBinary(a.duplicate(), b.duplicate(), kind));
 }
 
