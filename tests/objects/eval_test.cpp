@@ -1,0 +1,115 @@
+// EVAL of expression trees, and ->Q.
+#include "objects/eval.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/settings.h"
+#include "objects/algebraic_object.h"
+#include "objects/diagnostics.h"
+#include "objects/real_object.h"
+#include "objects/simple_objects.h"
+
+namespace rirezi {
+namespace {
+
+ObjectPtr name(const char* n) { return std::make_unique<NameObject>(n); }
+ObjectPtr num(double v) { return std::make_unique<RealObject>(v); }
+ObjectPtr bin(ObjectPtr l, OperatorKind k, ObjectPtr r) {
+    return buildBinary(std::move(l), std::move(r), k);
+}
+ObjectPtr call(const char* fn, ObjectPtr a, ObjectPtr b = nullptr) {
+    std::vector<ObjectPtr> args;
+    args.push_back(std::move(a));
+    if (b) args.push_back(std::move(b));
+    return buildCall(fn, std::move(args));
+}
+
+class EvalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetEngineSettings();
+        previous_ = setDiagnosticStream(&sink_);
+    }
+    void TearDown() override {
+        setDiagnosticStream(previous_);
+        resetEngineSettings();
+    }
+    std::ostringstream sink_;
+    std::ostream* previous_ = nullptr;
+};
+
+TEST_F(EvalTest, Expressions) {
+    struct Row {
+        const char* name;
+        ObjectPtr expr;
+        ObjectType type;
+        const char* text;
+    };
+    Row rows[] = {
+        {"sum", bin(num(2), OP_ADD, num(3)), TYPE_REAL, "5"},
+        {"product", bin(num(2), OP_MUL, num(3)), TYPE_REAL, "6"},
+        {"symbolicStays", bin(name("X"), OP_ADD, num(1)), TYPE_ALGEBRAIC, "'X+1'"},
+        {"equationRebuilt", bin(num(2), OP_EQUATION, num(3)), TYPE_ALGEBRAIC, "'2=3'"},
+        {"equationComputesSides", bin(bin(num(1), OP_ADD, num(1)), OP_EQUATION, name("X")),
+         TYPE_ALGEBRAIC, "'2=X'"},
+        {"negationRejected", buildUnary(name("X"), OP_NEG), TYPE_ERROR, ""},
+        {"comparisonRejected", bin(name("A"), OP_GT, name("B")), TYPE_ERROR, ""},
+        {"powerOfNameRejected", bin(name("X"), OP_POW, num(2)), TYPE_ERROR, ""},
+        {"innerSumFirst", bin(bin(num(1), OP_ADD, num(2)), OP_ADD, name("X")), TYPE_ALGEBRAIC, "'3+X'"},
+        {"productWithNameRejected", bin(bin(num(1), OP_ADD, num(2)), OP_MUL, name("X")), TYPE_ERROR,
+         ""},
+        {"callOfZero", call("SIN", num(0)), TYPE_REAL, "0"},
+        {"callTwoArguments", call("%", num(200), num(15)), TYPE_REAL, "30"},
+        {"callOfName", call("SIN", name("X")), TYPE_ALGEBRAIC, "'SIN(X)'"},
+        {"callOfExpression", call("SIN", bin(name("X"), OP_ADD, bin(num(1), OP_MUL, num(2)))),
+         TYPE_ALGEBRAIC, nullptr},
+        {"unknownFunction", call("NOSUCH", num(1)), TYPE_ERROR, ""},
+        {"wrongArgumentCount", call("SIN", num(1), num(2)), TYPE_ERROR, ""},
+        {"rejectedArgument", call("SIN", bin(name("A"), OP_GT, name("B"))), TYPE_ERROR, ""},
+        {"andOfReals", bin(num(2), OP_AND, num(3)), TYPE_REAL, "1"},
+    };
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ObjectPtr result = evalObject(*row.expr);
+        EXPECT_EQ(result->type, row.type);
+        if (row.text) EXPECT_EQ(result->toText(), row.text);
+    }
+}
+
+TEST_F(EvalTest, OnlyExpressionsAreEvaluated) {
+    EXPECT_EQ(evalObject(RealObject(5))->type, TYPE_ERROR);
+    EXPECT_EQ(evalObject(NameObject("X"))->type, TYPE_ERROR);
+    EXPECT_EQ(evalObject(StringObject("s"))->type, TYPE_ERROR);
+}
+
+TEST_F(EvalTest, ToFraction) {
+    struct Row {
+        double x;
+        const char* text;
+    } rows[] = {
+        {0.75, "'3/4'"},  {2, "'2/1'"},      {0, "'0/1'"},           {1.25, "'5/4'"},
+        {-2.5, "'-5/2'"}, {0.1, "'1/10'"},   {1e300, "'1E+300/1'"},  {1e-10, "'1/10000000000'"},
+        {-0.001, "'-1/1000'"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.x);
+        EXPECT_EQ(toFraction(RealObject(row.x))->toText(), row.text);
+    }
+}
+
+TEST_F(EvalTest, ToFractionTerminatesWithAClearAnswer) {
+    for (double x : {1e-300, 5e-324, double(INFINITY), double(-INFINITY), double(NAN)}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(toFraction(RealObject(x))->type, TYPE_ERROR);
+    }
+    EXPECT_EQ(toFraction(StringObject("s"))->type, TYPE_ERROR);
+    // A third has no short decimal expansion; the fraction of its digits
+    // still comes out reduced and exact enough to show.
+    EXPECT_EQ(toFraction(RealObject(1.0 / 3))->type, TYPE_ALGEBRAIC);
+}
+
+} // namespace
+} // namespace rirezi
