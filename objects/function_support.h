@@ -1,0 +1,45 @@
+#pragma once
+// Pieces shared by the function library: reading an argument whose tag has
+// already been checked, building results, and the symbolic forms.
+
+#include <complex>
+#include <string_view>
+
+#include "objects/calc_object.h"
+#include "objects/real_object.h"
+#include "objects/simple_objects.h"
+
+namespace rirezi {
+
+using Complex = std::complex<double>;
+
+// Only for an argument tagged TYPE_REAL.
+inline double realValue(const CalcObject& x) {
+    return static_cast<const RealObject&>(x).value;
+}
+// Only for an argument tagged TYPE_COMPLEX.
+inline Complex complexValue(const CalcObject& x) {
+    const auto& z = static_cast<const ComplexObject&>(x);
+    return {z.re, z.im};
+}
+// Only for an argument tagged TYPE_BINARY.
+inline std::uint32_t binaryValue(const CalcObject& x) {
+    return static_cast<const BinaryObject&>(x).value;
+}
+
+ObjectPtr makeReal(double v);
+ObjectPtr makeComplex(Complex z);
+ObjectPtr makeBinary(std::uint32_t v);
+
+// A copy of a real argument with one in-place operation of RealObject applied.
+ObjectPtr applyReal(const CalcObject& x, RealObject& (RealObject::*op)());
+// A copy of a binary argument with one in-place operation of BinaryObject applied.
+ObjectPtr applyBinary(const CalcObject& x, BinaryObject& (BinaryObject::*op)());
+
+// The function applied to an expression: the text name + "(" + T + ")" read
+// back as an expression.
+ObjectPtr symbolicCall(std::string_view name, const CalcObject& x);
+// name + "(" + Ta + ";" + Tb + ")" read back as an expression.
+ObjectPtr symbolicCall(std::string_view name, const CalcObject& a, const CalcObject& b);
+
+} // namespace rirezi
