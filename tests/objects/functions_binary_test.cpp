@@ -1,0 +1,160 @@
+// The functions of two reals: percentages, MAX and MIN, XROOT, RND and TRNC
+// (including the arguments where unguarded scaling would never end or
+// overflow), the rejected pairs and the symbolic forms. a is level 2.
+#include <cfloat>
+
+#include "objects/functions.h"
+#include "tests/objects/function_test_support.h"
+
+namespace rirezi::test {
+namespace {
+
+struct BinaryRow {
+    const char* name;
+    BinaryOp fn;
+    Arg a;
+    Arg b;
+    ObjectType type;
+    const char* text;
+};
+
+// Failures name the row, not its bytes.
+void PrintTo(const BinaryRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+using BinaryFunctionTest = FunctionRowTest<BinaryRow>;
+
+TEST_P(BinaryFunctionTest, GivesTypeAndText) {
+    const BinaryRow& row = GetParam();
+    ObjectPtr a = make(row.a);
+    ObjectPtr b = make(row.b);
+    const std::string beforeA = a->toText();
+    const std::string beforeB = b->toText();
+    ObjectPtr result = row.fn(*a, *b);
+    expectResult(*result, row.type, row.text);
+    EXPECT_EQ(a->toText(), beforeA) << "the arguments must not change";
+    EXPECT_EQ(b->toText(), beforeB) << "the arguments must not change";
+}
+
+constexpr double kInf = INFINITY;
+constexpr double kNan = NAN;
+
+const BinaryRow kPercentExtremesRoots[] = {
+    {"Percent", cmdPercent, R(200), R(15), TYPE_REAL, "30"},
+    {"PercentChange", cmdPercentChange, R(50), R(75), TYPE_REAL, "50"},
+    {"PercentChangeFromZero", cmdPercentChange, R(0), R(5), TYPE_REAL, "INF"},
+    {"PercentTotal", cmdPercentTotal, R(50), R(20), TYPE_REAL, "40"},
+    {"MaxLevel1Larger", cmdMax, R(3), R(5), TYPE_REAL, "5"},
+    {"MaxLevel2Larger", cmdMax, R(5), R(3), TYPE_REAL, "5"},
+    {"MinLevel2Smaller", cmdMin, R(3), R(5), TYPE_REAL, "3"},
+    {"MinLevel1Smaller", cmdMin, R(5), R(3), TYPE_REAL, "3"},
+    // Equal values and NaN keep level 2; the zero signs tell which one came.
+    {"MaxEqualKeepsLevel2", cmdMax, R(-0.0), R(0), TYPE_REAL, "-0"},
+    {"MinEqualKeepsLevel2", cmdMin, R(0), R(-0.0), TYPE_REAL, "0"},
+    {"MaxNanLevel2", cmdMax, R(kNan), R(1), TYPE_REAL, "NAN"},
+    {"MaxNanLevel1", cmdMax, R(1), R(kNan), TYPE_REAL, "1"},
+    {"XrootFourthOfSixteen", cmdXroot, R(16), R(4), TYPE_REAL, "2"},
+    {"XrootOrderZero", cmdXroot, R(2), R(0), TYPE_REAL, "INF"},
+};
+INSTANTIATE_TEST_SUITE_P(PercentExtremesRoots, BinaryFunctionTest,
+                         ::testing::ValuesIn(kPercentExtremesRoots), RowName{});
+
+const BinaryRow kRounding[] = {
+    {"RndTwoPlaces", cmdRnd, R(3.14159), R(2), TYPE_REAL, "3.14"},
+    {"RndHalfUp", cmdRnd, R(2.5), R(0), TYPE_REAL, "3"},
+    {"RndHalfAwayFromZero", cmdRnd, R(-2.5), R(0), TYPE_REAL, "-3"},
+    {"RndOnePlace", cmdRnd, R(1.25), R(1), TYPE_REAL, "1.3"},
+    {"RndHundreds", cmdRnd, R(1234.5678), R(-2), TYPE_REAL, "1200"},
+    {"RndSmallNegativePlacesScaleNothing", cmdRnd, R(0.5), R(-0.5), TYPE_REAL, "1"},
+    {"RndFractionalPlacesRoundUp", cmdRnd, R(1.23456), R(2.5), TYPE_REAL, "1.235"},
+    {"RndFractionalNegativePlacesTruncate", cmdRnd, R(1250), R(-2.7), TYPE_REAL, "1300"},
+    {"TrncTwoPlaces", cmdTrnc, R(3.789), R(2), TYPE_REAL, "3.78"},
+    {"TrncNegative", cmdTrnc, R(-3.789), R(1), TYPE_REAL, "-3.7"},
+    {"TrncHundreds", cmdTrnc, R(1299), R(-2), TYPE_REAL, "1200"},
+    {"TrncWhole", cmdTrnc, R(7.9), R(0), TYPE_REAL, "7"},
+};
+INSTANTIATE_TEST_SUITE_P(Rounding, BinaryFunctionTest, ::testing::ValuesIn(kRounding), RowName{});
+
+// Every one of these ends at once with the value a sensible rounding gives.
+const BinaryRow kRoundingLimits[] = {
+    {"RndPlacesNan", cmdRnd, R(1.5), R(kNan), TYPE_REAL, "2"},
+    {"RndPlacesInfinite", cmdRnd, R(1.25), R(kInf), TYPE_REAL, "1.25"},
+    {"RndPlacesHuge", cmdRnd, R(1.25), R(1E300), TYPE_REAL, "1.25"},
+    {"RndPlacesHugeNegative", cmdRnd, R(1.25), R(-1E300), TYPE_REAL, "0"},
+    {"RndPlacesMinusInfinity", cmdRnd, R(7), R(-kInf), TYPE_REAL, "0"},
+    {"TrncPlacesHuge", cmdTrnc, R(-1E300), R(1E300), TYPE_REAL, "-1E+300"},
+    {"TrncPlacesHugeNegative", cmdTrnc, R(1E300), R(-1E300), TYPE_REAL, "0"},
+    {"RndTinyValueHugePlaces", cmdRnd, R(1E-300), R(1E300), TYPE_REAL, "1E-300"},
+    {"RndZeroHugePlaces", cmdRnd, R(0), R(1E300), TYPE_REAL, "0"},
+    {"RndValueInfinite", cmdRnd, R(kInf), R(2), TYPE_REAL, "INF"},
+    {"RndValueNan", cmdRnd, R(kNan), R(2), TYPE_REAL, "NAN"},
+    {"RndLargeValueDoesNotOverflow", cmdRnd, R(1E308), R(5), TYPE_REAL, "1E+308"},
+    {"TrncLargestDouble", cmdTrnc, R(DBL_MAX), R(1), TYPE_REAL, "1.79769313486E+308"},
+    {"RndUpToAPowerOfTen", cmdRnd, R(5E299), R(-300), TYPE_REAL, "1E+300"},
+    {"RndUpBeyondTheLargestDouble", cmdRnd, R(1.7E308), R(-308), TYPE_REAL, "INF"},
+};
+INSTANTIATE_TEST_SUITE_P(RoundingLimits, BinaryFunctionTest, ::testing::ValuesIn(kRoundingLimits),
+                         RowName{});
+
+const BinaryRow kSymbolic[] = {
+    {"PercentOfExpressions", cmdPercent, A("X"), A("Y"), TYPE_ALGEBRAIC, "'%(X;Y)'"},
+    {"PercentChangeRealFirst", cmdPercentChange, R(2), A("Y"), TYPE_ALGEBRAIC, "'%CH(2;Y)'"},
+    {"PercentTotalRealSecond", cmdPercentTotal, APlus1("X"), R(3), TYPE_ALGEBRAIC, "'%T(X+1;3)'"},
+    {"RndOfExpressions", cmdRnd, A("X"), A("Y"), TYPE_ALGEBRAIC, "'RND(X;Y)'"},
+    {"RndToPlaces", cmdRnd, A("X"), R(2), TYPE_ALGEBRAIC, "'RND(X;2)'"},
+    {"TrncOfExpressions", cmdTrnc, A("X"), A("Y"), TYPE_ALGEBRAIC, "'TRNC(X;Y)'"},
+    {"XrootIsPowerOfReciprocal", cmdXroot, A("X"), A("Y"), TYPE_ALGEBRAIC, "'X^(1/Y)'"},
+    {"XrootOfReal", cmdXroot, R(16), A("N"), TYPE_ALGEBRAIC, "'16^(1/N)'"},
+    {"XrootOfSum", cmdXroot, APlus1("X"), R(3), TYPE_ALGEBRAIC, "'(X+1)^(1/3)'"},
+    {"XrootOfNegativeReal", cmdXroot, R(-8), A("N"), TYPE_ALGEBRAIC, "'(-8)^(1/N)'"},
+    {"XrootOfNegativeOrder", cmdXroot, A("X"), R(-2), TYPE_ALGEBRAIC, "'X^(1/-2)'"},
+    {"XrootOfOrderSum", cmdXroot, A("X"), APlus1("N"), TYPE_ALGEBRAIC, "'X^(1/(N+1))'"},
+};
+INSTANTIATE_TEST_SUITE_P(Symbolic, BinaryFunctionTest, ::testing::ValuesIn(kSymbolic), RowName{});
+
+// Complex numbers, strings, names and binaries in either position, and for
+// MAX and MIN expressions too.
+TEST_F(FunctionTest, TwoArgumentFunctionsRejectEveryOtherPair) {
+    struct Function {
+        const char* name;
+        BinaryOp fn;
+        bool symbolic;
+    } functions[] = {{"%", cmdPercent, true},       {"%CH", cmdPercentChange, true},
+                     {"%T", cmdPercentTotal, true}, {"MAX", cmdMax, false},
+                     {"MIN", cmdMin, false},        {"XROOT", cmdXroot, true},
+                     {"RND", cmdRnd, true},         {"TRNC", cmdTrnc, true}};
+    const Arg others[] = {C(1, 2), S("AB"), N("X"), B(5)};
+    for (const Function& f : functions) {
+        for (const Arg& other : others) {
+            for (const Arg& partner : {R(2), A("X")}) {
+                SCOPED_TRACE(::testing::Message()
+                             << f.name << " tags " << int(other.tag) << ", " << int(partner.tag));
+                ObjectPtr x = make(other);
+                ObjectPtr y = make(partner);
+                EXPECT_EQ(f.fn(*x, *y)->type, TYPE_ERROR);
+                EXPECT_EQ(f.fn(*y, *x)->type, TYPE_ERROR);
+            }
+        }
+        if (f.symbolic) continue;
+        SCOPED_TRACE(f.name);
+        ObjectPtr real = make(R(2));
+        ObjectPtr expr = make(A("X"));
+        EXPECT_EQ(f.fn(*real, *expr)->type, TYPE_ERROR);
+        EXPECT_EQ(f.fn(*expr, *real)->type, TYPE_ERROR);
+        EXPECT_EQ(f.fn(*expr, *expr)->type, TYPE_ERROR);
+    }
+}
+
+// A real operand enters a symbolic form as it is shown.
+TEST_F(FunctionTest, RealOperandEntersSymbolicFormInTheDisplayFormat) {
+    formatMode = 1;
+    digitCount = 2;
+    ObjectPtr x = make(A("X"));
+    ObjectPtr b = make(R(2.345));
+    ObjectPtr result = cmdPercent(*x, *b);
+    expectResult(*result, TYPE_ALGEBRAIC, "'%(X;2.3)'");
+}
+
+} // namespace
+} // namespace rirezi::test

@@ -1,0 +1,149 @@
+// Number parts: MANT and XPON over the whole range (negatives, values
+// below 1, infinities and NaN included), IP, FP, FLOOR, CEIL, the parts of a
+// complex number, the constants, the rejected tags and the symbolic forms.
+#include <cfloat>
+
+#include "objects/functions.h"
+#include "tests/objects/function_test_support.h"
+
+namespace rirezi::test {
+namespace {
+
+struct MantissaRow {
+    const char* name;
+    double x;
+    const char* mant;
+    const char* xpon;
+};
+
+// Failures name the row, not its bytes.
+void PrintTo(const MantissaRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+using MantissaTest = FunctionRowTest<MantissaRow>;
+
+TEST_P(MantissaTest, MantissaAndExponent) {
+    const MantissaRow& row = GetParam();
+    RealObject x(row.x);
+    expectResult(*cmdMant(x), TYPE_REAL, row.mant);
+    expectResult(*cmdXpon(x), TYPE_REAL, row.xpon);
+}
+
+const MantissaRow kMantissas[] = {
+    {"Thousands", 1234, "1.234", "3"},
+    {"Tens", 12.5, "1.25", "1"},
+    {"PowerOfTenKeepsMantissaTen", 1000, "10", "2"},
+    {"Hundred", 100, "10", "1"},
+    {"Ten", 10, "10", "0"},
+    {"Five", 5, "5", "0"},
+    {"One", 1, "1", "0"},
+    {"Zero", 0, "0", "0"},
+    {"Negative", -1234, "-1.234", "3"},
+    {"BelowOne", 0.05, "5", "-2"},
+    {"NegativeBelowOne", -0.05, "-5", "-2"},
+    {"Tenth", 0.1, "1", "-1"},
+    {"Tiny", 1.5E-300, "1.5", "-300"},
+    // The double nearest 1E-13 lies just below it: 9.99...E-14, shown as 10.
+    {"PowerOfTenBelowOne", 1E-13, "10", "-14"},
+    {"Subnormal", 5E-324, "4.94065645841", "-324"},
+    {"Largest", DBL_MAX, "1.79769313486", "308"},
+    {"Infinity", INFINITY, "INF", "0"},
+    {"MinusInfinity", -INFINITY, "-INF", "0"},
+    {"Nan", NAN, "NAN", "0"},
+};
+INSTANTIATE_TEST_SUITE_P(Mantissas, MantissaTest, ::testing::ValuesIn(kMantissas), RowName{});
+
+struct PartRow {
+    const char* name;
+    UnaryOp fn;
+    Arg x;
+    ObjectType type;
+    const char* text;
+};
+
+// Failures name the row, not its bytes.
+void PrintTo(const PartRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+using PartTest = FunctionRowTest<PartRow>;
+
+TEST_P(PartTest, GivesTypeAndText) {
+    const PartRow& row = GetParam();
+    ObjectPtr x = make(row.x);
+    const std::string before = x->toText();
+    expectResult(*row.fn(*x), row.type, row.text);
+    EXPECT_EQ(x->toText(), before) << "the argument must not change";
+}
+
+const PartRow kParts[] = {
+    {"IpTowardZero", cmdIp, R(-2.5), TYPE_REAL, "-2"},
+    {"FpKeepsSign", cmdFp, R(-2.5), TYPE_REAL, "-0.5"},
+    {"FloorDown", cmdFloor, R(-2.5), TYPE_REAL, "-3"},
+    {"CeilUpFromNegative", cmdCeil, R(-2.5), TYPE_REAL, "-2"},
+    {"CeilUp", cmdCeil, R(2.1), TYPE_REAL, "3"},
+    {"ReOfComplex", cmdRe, C(3, 4), TYPE_REAL, "3"},
+    {"ImOfComplex", cmdIm, C(3, 4), TYPE_REAL, "4"},
+    {"ConjOfComplex", cmdConj, C(3, 4), TYPE_COMPLEX, "(3,-4)"},
+    {"ConjOfZeroImaginaryIsMinusZero", cmdConj, C(3, 0), TYPE_COMPLEX, "(3,-0)"},
+    // A real is not a complex number with imaginary part 0 here.
+    {"ReOfReal", cmdRe, R(5), TYPE_ERROR, ""},
+    {"ImOfReal", cmdIm, R(5), TYPE_ERROR, ""},
+    {"ConjOfReal", cmdConj, R(5), TYPE_ERROR, ""},
+    {"ReOfExpression", cmdRe, A("X"), TYPE_ERROR, ""},
+    {"ImOfExpression", cmdIm, A("X"), TYPE_ERROR, ""},
+    {"ConjOfExpression", cmdConj, A("X"), TYPE_ERROR, ""},
+    {"MantOfComplex", cmdMant, C(3, 4), TYPE_ERROR, ""},
+    {"XponOfComplex", cmdXpon, C(3, 4), TYPE_ERROR, ""},
+    {"IpOfComplex", cmdIp, C(3, 4), TYPE_ERROR, ""},
+    {"FpOfComplex", cmdFp, C(3, 4), TYPE_ERROR, ""},
+    {"FloorOfComplex", cmdFloor, C(3, 4), TYPE_ERROR, ""},
+    {"CeilOfComplex", cmdCeil, C(3, 4), TYPE_ERROR, ""},
+    {"MantOfName", cmdMant, A("X"), TYPE_ALGEBRAIC, "'MANT(X)'"},
+    {"XponOfName", cmdXpon, A("X"), TYPE_ALGEBRAIC, "'XPON(X)'"},
+    {"IpOfName", cmdIp, A("X"), TYPE_ALGEBRAIC, "'IP(X)'"},
+    {"FpOfName", cmdFp, A("X"), TYPE_ALGEBRAIC, "'FP(X)'"},
+    {"FloorOfName", cmdFloor, A("X"), TYPE_ALGEBRAIC, "'FLOOR(X)'"},
+    {"CeilOfSum", cmdCeil, APlus1("X"), TYPE_ALGEBRAIC, "'CEIL(X+1)'"},
+};
+INSTANTIATE_TEST_SUITE_P(Parts, PartTest, ::testing::ValuesIn(kParts), RowName{});
+
+// MANT × 10^XPON gives x back for every power of ten a double can hold.
+TEST_F(FunctionTest, MantissaAndExponentAgree) {
+    for (int k = -307; k <= 308; ++k) {
+        const double x = std::stod("1E" + std::to_string(k));
+        SCOPED_TRACE(x);
+        RealObject arg(x);
+        const double mant = static_cast<RealObject&>(*cmdMant(arg)).value;
+        const double xpon = static_cast<RealObject&>(*cmdXpon(arg)).value;
+        EXPECT_NEAR(static_cast<double>(mant * std::pow(10.0L, xpon) / x), 1.0, 1E-12);
+    }
+}
+
+TEST_F(FunctionTest, NumberPartsRejectStringsNamesAndBinaries) {
+    const UnaryOp functions[] = {cmdMant, cmdXpon, cmdIp, cmdFp,  cmdFloor,
+                                 cmdCeil, cmdRe,   cmdIm, cmdConj};
+    for (UnaryOp fn : functions) {
+        for (const Arg& arg : {S("AB"), N("X"), B(5)}) {
+            SCOPED_TRACE(int(arg.tag));
+            EXPECT_EQ(fn(*make(arg))->type, TYPE_ERROR);
+        }
+    }
+}
+
+TEST_F(FunctionTest, RangeConstants) {
+    ObjectPtr maxr = cmdMaxr();
+    ASSERT_EQ(maxr->type, TYPE_REAL);
+    EXPECT_EQ(static_cast<RealObject&>(*maxr).value, 1.797693E308);
+    EXPECT_LT(static_cast<RealObject&>(*maxr).value, DBL_MAX);
+    EXPECT_EQ(maxr->toText(), "1.797693E+308");
+
+    ObjectPtr minr = cmdMinr();
+    ASSERT_EQ(minr->type, TYPE_REAL);
+    EXPECT_EQ(static_cast<RealObject&>(*minr).value, 2.2250738585072014E-308);
+    EXPECT_EQ(minr->toText(), "2.22507385851E-308");
+}
+
+} // namespace
+} // namespace rirezi::test
