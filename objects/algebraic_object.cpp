@@ -94,6 +94,32 @@ ObjectPtr wrapIfNeeded(ObjectPtr operand, OperatorKind kind, bool onLeft) {
     return std::make_unique<AlgebraicObject>(OP_PAREN, nullptr, std::move(operand));
 }
 
+// The comparison and equation signs are not name terminators: a name runs on
+// over "<", ">", "=" and "!", so 'A<B' would read back as one name. When the
+// text left of such a sign ends in a name (or in INF or NAN, which are read
+// as names first), a blank keeps the two apart: 'A <B', '2<B', 'X+1 =Y'.
+bool endsInName(const CalcObject* obj) {
+    while (obj) {
+        switch (obj->type) {
+        case TYPE_NAME: return true;
+        case TYPE_REAL: {
+            std::string text = obj->toText();
+            return !text.empty() && text.back() >= 'A' && text.back() <= 'Z';
+        }
+        case TYPE_ALGEBRAIC: {
+            auto* node = static_cast<const AlgebraicObject*>(obj);
+            if (node->kind() == OP_PAREN || node->kind() == OP_CALL) return false;
+            obj = node->right();
+            break;
+        }
+        default: return false;
+        }
+    }
+    return false;
+}
+
+bool isRelation(OperatorKind kind) { return kind == OP_EQUATION || (kind >= OP_GT && kind <= OP_EQ); }
+
 } // namespace
 
 const char* operatorText(OperatorKind kind) {
@@ -130,7 +156,10 @@ std::string AlgebraicObject::toText() const {
     case OP_PLUS: return operatorText(kind_) + childText(right());
     case OP_PAREN: return "(" + childText(right()) + ")";
     case OP_CALL: return childText(left()) + "(" + childText(right()) + ")";
-    default: return childText(left()) + operatorText(kind_) + childText(right());
+    default: {
+        const char* gap = isRelation(kind_) && endsInName(left()) ? " " : "";
+        return childText(left()) + gap + operatorText(kind_) + childText(right());
+    }
     }
 }
 

@@ -50,8 +50,13 @@ TEST_F(AlgebraicTest, ParenthesisRule) {
         {"powerOnRight", bin(name("A"), OP_POW, bin(name("B"), OP_POW, name("C"))), "'A^B^C'"},
         {"negativeBase", bin(num(-2), OP_POW, name("X")), "'(-2)^X'"},
         {"negativeFactor", bin(bin(name("X"), OP_ADD, num(1)), OP_MUL, num(-1)), "'(X+1)*-1'"},
-        {"comparisons", bin(name("A"), OP_GE, name("B")), "'A>=B'"},
-        {"equation", bin(name("A"), OP_EQUATION, bin(name("B"), OP_ADD, num(1))), "'A=B+1'"},
+        // A name would run on over a comparison sign: a blank ends it.
+        {"comparisonAfterName", bin(name("A"), OP_GE, name("B")), "'A >=B'"},
+        {"comparisonAfterNumber", bin(num(1), OP_NE, name("B")), "'1!=B'"},
+        {"comparisonAfterSum", bin(bin(name("A"), OP_ADD, name("B")), OP_LT, name("C")), "'A+B <C'"},
+        {"comparisonAfterCall", bin(bin(num(2), OP_MUL, name("B")), OP_GT, num(0)), "'2*B >0'"},
+        {"equation", bin(name("A"), OP_EQUATION, bin(name("B"), OP_ADD, num(1))), "'A =B+1'"},
+        {"equationOfNumbers", bin(num(2), OP_EQUATION, num(3)), "'2=3'"},
         {"andWord", bin(name("X"), OP_AND, name("Y")), "'X AND Y'"},
     };
     for (Row& row : rows) {
