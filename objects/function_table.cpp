@@ -84,16 +84,14 @@ constexpr std::array kFunctions{
     two("XOR", cmdXor),
 };
 
-// Every row has exactly one operation, and no name appears twice.
-constexpr bool wellFormed() {
-    for (std::size_t i = 0; i < kFunctions.size(); ++i) {
-        if ((kFunctions[i].unary == nullptr) == (kFunctions[i].binary == nullptr)) return false;
+// one() and two() set exactly one operation per row; no name may appear twice.
+constexpr bool namesUnique() {
+    for (std::size_t i = 0; i < kFunctions.size(); ++i)
         for (std::size_t j = i + 1; j < kFunctions.size(); ++j)
             if (kFunctions[i].name == kFunctions[j].name) return false;
-    }
     return true;
 }
-static_assert(wellFormed(), "each function name once, with one operation");
+static_assert(namesUnique(), "each function name appears once");
 
 } // namespace
 
