@@ -36,14 +36,20 @@ struct CommandParser {
 
     ParseMode mode = PARSE_LINE;
     bool startSent = false;    // the start token has been handed out
+    bool overflow = false;     // an expression grew deeper than MAX_EXPRESSION_DEPTH
     ObjectPtr expression;      // result of an expression parse
 };
 
 // Reads parser.input from position 0 and pushes its objects onto
-// *parser.stack. Objects read before an error stay pushed.
+// *parser.stack. Objects read before an error stay pushed. Returns a
+// ParseResult; an expression nested deeper than MAX_EXPRESSION_DEPTH is
+// PARSE_OVERFLOW like the parser's own stack running out. A full stack
+// stops the parse with PARSE_ERROR and stackFull set (no hook message).
 int parseCommandLine(CommandParser& parser);
 
-// Reads one expression. Null when the text is not one expression.
+// Reads one expression: a new top node over what the text holds (the root
+// of an expression, or a single leaf). Null when the text is not exactly
+// one expression, or one too deep.
 AlgebraicPtr fromText(const std::string& text);
 
 // The symbolic result of a function: a copy of what fromText reads from the

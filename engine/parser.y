@@ -1,0 +1,348 @@
+/* The command-line grammar.
+ *
+ * A command line is a sequence of object literals; each completed literal
+ * is pushed at once, so the objects before an error stay on the stack.
+ * Arithmetic exists only inside single quotes. The same grammar reads one
+ * expression for fromText: the first token, made up by yylex from
+ * parser.mode, picks the start.
+ *
+ * Inside expressions the grammar also reads the forms that symbolic results
+ * show: a function applied to arguments separated by ";" (SIN(X+1),
+ * %(X;Y)), a quoted expression as an operand (('A+B')^2) and the infix
+ * words AND, OR and XOR. At the top level none of these exist, so a
+ * command line means what it always meant.
+ *
+ * Values are owning raw pointers; every action hands them to a helper
+ * below that takes them over, and %destructor frees those of a literal
+ * left unfinished by an error. */
+
+%define api.pure full
+%expect 0
+%define api.token.prefix {TOK_}
+%parse-param {rirezi::CommandParser& parser}
+%lex-param {rirezi::CommandParser& parser}
+
+%code requires {
+#include <string>
+#include <vector>
+
+#include "objects/calc_object.h"
+
+namespace rirezi {
+struct CommandParser;
+}
+}
+
+%code {
+#include <string_view>
+
+#include "engine/lexer.h"
+#include "engine/parser.h"
+#include "objects/real_object.h"
+#include "objects/simple_objects.h"
+
+// The parser's state and value stacks start at 200 entries and double
+// when full, up to 10000 entries; past that the parse is refused as a
+// "parser stack overflow".
+#define YYINITDEPTH 200
+#define YYMAXDEPTH 10000
+
+int yylex(YYSTYPE* value, rirezi::CommandParser& parser);
+void yyerror(rirezi::CommandParser& parser, const char* message);
+
+namespace rirezi {
+namespace {
+
+bool push(CommandParser& parser, CalcObject* object);
+CalcObject* real(double value);
+CalcObject* complexNumber(double re, double im);
+CalcObject* binaryInteger(double value);
+CalcObject* stringLiteral(std::string* text);
+CalcObject* nameLeaf(std::string* text);
+CalcObject* wordName(int token);
+CalcObject* binaryNode(CommandParser& parser, CalcObject* left, CalcObject* right,
+                       OperatorKind kind);
+CalcObject* negation(CommandParser& parser, CalcObject* operand);
+CalcObject* call(CommandParser& parser, std::string* function, std::vector<ObjectPtr>* args);
+std::vector<ObjectPtr>* firstArgument(CalcObject* arg);
+std::vector<ObjectPtr>* nextArgument(CommandParser& parser, std::vector<ObjectPtr>* args,
+                                     CalcObject* arg);
+void finish(CommandParser& parser, CalcObject* expression);
+
+} // namespace
+} // namespace rirezi
+
+using namespace rirezi;
+
+// An action whose helper refused (full stack, expression too deep) stops
+// the parse; the helper has already taken over the rule's values.
+#define PUSH(object) do { if (!push(parser, (object))) YYABORT; } while (0)
+#define BUILT(result, value) do { if (!((result) = (value))) YYABORT; } while (0)
+}
+
+%union {
+    double number;
+    int token;
+    std::string* text;
+    rirezi::CalcObject* object;
+    std::vector<rirezi::ObjectPtr>* args;
+}
+
+%token GT 258 LT 259 GE 260 LE 261 EQ 262 NE 263
+%token <number> NUMBER 264 BINARY 265
+%token <text> STRING 266 NAME 267
+%token AND 268 OR 269 XOR 270
+%token START_LINE START_EXPRESSION
+
+%type <object> expr
+%type <number> part
+%type <token> word
+%type <args> args
+
+%destructor { delete $$; } <text> <object> <args>
+
+/* Lowest first. */
+%right '='
+%left OR
+%left XOR
+%left AND
+%left EQ NE
+%left GT LT GE LE
+%left '+' '-'
+%left '*' '/'
+%precedence UNARY
+%right '^'
+
+%%
+
+start:
+    START_LINE input
+  | START_EXPRESSION expr                          { finish(parser, $2); }
+  ;
+
+input:
+    %empty
+  | objects
+  ;
+
+objects:
+    object
+  | objects object
+  ;
+
+object:
+    NUMBER                                         { PUSH(real($1)); }
+  | '(' part ',' part ')'                          { PUSH(complexNumber($2, $4)); }
+  | BINARY                                         { PUSH(binaryInteger($1)); }
+  | '+' NUMBER                                     { PUSH(real($2)); }
+  | '-' NUMBER                                     { PUSH(real(-$2)); }
+  | '\'' expr '\''                                 { PUSH($2); }
+  | STRING                                         { PUSH(stringLiteral($1)); }
+  | NAME                                           { PUSH(nameLeaf($1)); }
+  | word                                           { PUSH(wordName($1)); }
+  ;
+
+/* One part of a complex literal: a number with an optional sign. */
+part:
+    NUMBER                                         { $$ = $1; }
+  | '+' NUMBER                                     { $$ = $2; }
+  | '-' NUMBER                                     { $$ = -$2; }
+  ;
+
+word:
+    AND                                            { $$ = TOK_AND; }
+  | OR                                             { $$ = TOK_OR; }
+  | XOR                                            { $$ = TOK_XOR; }
+  ;
+
+expr:
+    NUMBER                                         { $$ = real($1); }
+  | '(' part ',' part ')'                          { $$ = complexNumber($2, $4); }
+  | BINARY                                         { $$ = binaryInteger($1); }
+  | NAME                                           { $$ = nameLeaf($1); }
+  | word                                           { $$ = wordName($1); }
+  | NAME '(' args ')'                              { BUILT($$, call(parser, $1, $3)); }
+  | '\'' expr '\''                                 { $$ = $2; }
+  | '(' expr ')'                                   { $$ = $2; }
+  | expr '=' expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_EQUATION)); }
+  | expr OR expr                                   { BUILT($$, binaryNode(parser, $1, $3, OP_OR)); }
+  | expr XOR expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_XOR)); }
+  | expr AND expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_AND)); }
+  | expr EQ expr                                   { BUILT($$, binaryNode(parser, $1, $3, OP_EQ)); }
+  | expr NE expr                                   { BUILT($$, binaryNode(parser, $1, $3, OP_NE)); }
+  | expr GT expr                                   { BUILT($$, binaryNode(parser, $1, $3, OP_GT)); }
+  | expr LT expr                                   { BUILT($$, binaryNode(parser, $1, $3, OP_LT)); }
+  | expr GE expr                                   { BUILT($$, binaryNode(parser, $1, $3, OP_GE)); }
+  | expr LE expr                                   { BUILT($$, binaryNode(parser, $1, $3, OP_LE)); }
+  | expr '+' expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_ADD)); }
+  | expr '-' expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_SUB)); }
+  | expr '*' expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_MUL)); }
+  | expr '/' expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_DIV)); }
+  | '-' expr %prec UNARY                           { BUILT($$, negation(parser, $2)); }
+  | '+' expr %prec UNARY                           { $$ = $2; }
+  | expr '^' expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_POW)); }
+  ;
+
+/* Left-recursive, so a long argument list does not grow the parser's stack. */
+args:
+    expr                                           { $$ = firstArgument($1); }
+  | args ';' expr                                  { BUILT($$, nextArgument(parser, $1, $3)); }
+  ;
+
+%%
+
+// The grammar's token numbers are the lexer's.
+constexpr bool sameToken(int grammar, rirezi::Token lexer) { return grammar == lexer; }
+static_assert(sameToken(TOK_YYEOF, rirezi::TOKEN_END));
+static_assert(sameToken(TOK_GT, rirezi::TOKEN_GT) && sameToken(TOK_LT, rirezi::TOKEN_LT));
+static_assert(sameToken(TOK_GE, rirezi::TOKEN_GE) && sameToken(TOK_LE, rirezi::TOKEN_LE));
+static_assert(sameToken(TOK_EQ, rirezi::TOKEN_EQ) && sameToken(TOK_NE, rirezi::TOKEN_NE));
+static_assert(sameToken(TOK_NUMBER, rirezi::TOKEN_NUMBER));
+static_assert(sameToken(TOK_BINARY, rirezi::TOKEN_BINARY));
+static_assert(sameToken(TOK_STRING, rirezi::TOKEN_STRING));
+static_assert(sameToken(TOK_NAME, rirezi::TOKEN_NAME));
+static_assert(sameToken(TOK_AND, rirezi::TOKEN_AND) && sameToken(TOK_OR, rirezi::TOKEN_OR));
+static_assert(sameToken(TOK_XOR, rirezi::TOKEN_XOR));
+
+// The first token is made up from the parse mode; the rest come from the
+// lexer, whose heap texts the grammar then owns.
+int yylex(YYSTYPE* value, rirezi::CommandParser& parser) {
+    if (!parser.startSent) {
+        parser.startSent = true;
+        return parser.mode == rirezi::PARSE_LINE ? TOK_START_LINE : TOK_START_EXPRESSION;
+    }
+    rirezi::LexValue lexed;
+    const int token = rirezi::nextToken(parser, lexed);
+    switch (token) {
+    case TOK_NUMBER:
+    case TOK_BINARY: value->number = lexed.number; break;
+    case TOK_STRING:
+    case TOK_NAME: value->text = new std::string(std::move(lexed.text)); break;
+    default: break;
+    }
+    parser.lookahead = token;
+    return token;
+}
+
+// Bison says "syntax error" or, when its stacks would pass YYMAXDEPTH,
+// "memory exhausted"; the hook hears the calculator's own words.
+void yyerror(rirezi::CommandParser& parser, const char* message) {
+    const bool exhausted = std::string_view(message) == "memory exhausted";
+    if (!exhausted) ++parser.errorCount;
+    parser.errorHook(exhausted ? "parser stack overflow" : "parse error");
+}
+
+namespace rirezi {
+namespace {
+
+// An expression grew deeper than the walks over it may go: refused like
+// the parser's own stack overflowing.
+CalcObject* refuseTooDeep(CommandParser& parser) {
+    parser.overflow = true;
+    parser.errorHook("parser stack overflow");
+    return nullptr;
+}
+
+CalcObject* checkDepth(CommandParser& parser, AlgebraicPtr built) {
+    if (tooDeep(*built)) return refuseTooDeep(parser);
+    return built.release();
+}
+
+bool push(CommandParser& parser, CalcObject* object) {
+    ObjectPtr owned(object);
+    if (parser.stack && parser.stack->push(std::move(owned))) return true;
+    parser.stackFull = true;
+    return false;
+}
+
+CalcObject* real(double value) { return new RealObject(value); }
+
+CalcObject* complexNumber(double re, double im) { return new ComplexObject(re, im); }
+
+CalcObject* binaryInteger(double value) { return new BinaryObject(binaryFromDouble(value)); }
+
+CalcObject* stringLiteral(std::string* text) {
+    std::unique_ptr<std::string> owned(text);
+    return new StringObject(std::move(*owned));
+}
+
+CalcObject* nameLeaf(std::string* text) {
+    std::unique_ptr<std::string> owned(text);
+    return new NameObject(std::move(*owned));
+}
+
+// AND, OR and XOR where an object or an operand stands are plain names.
+CalcObject* wordName(int token) { return new NameObject(keywordText(token)); }
+
+CalcObject* binaryNode(CommandParser& parser, CalcObject* left, CalcObject* right,
+                       OperatorKind kind) {
+    return checkDepth(parser, buildBinary(ObjectPtr(left), ObjectPtr(right), kind));
+}
+
+CalcObject* negation(CommandParser& parser, CalcObject* operand) {
+    return checkDepth(parser, buildUnary(ObjectPtr(operand), OP_NEG));
+}
+
+CalcObject* call(CommandParser& parser, std::string* function, std::vector<ObjectPtr>* args) {
+    std::unique_ptr<std::string> ownedName(function);
+    std::unique_ptr<std::vector<ObjectPtr>> ownedArgs(args);
+    return checkDepth(parser, buildCall(std::move(*ownedName), std::move(*ownedArgs)));
+}
+
+std::vector<ObjectPtr>* firstArgument(CalcObject* arg) {
+    auto* args = new std::vector<ObjectPtr>;
+    args->emplace_back(arg);
+    return args;
+}
+
+// The arguments hang from a chain of separator nodes as deep as the list
+// is long, so a list longer than the depth limit is refused before it is
+// built.
+std::vector<ObjectPtr>* nextArgument(CommandParser& parser, std::vector<ObjectPtr>* args,
+                                     CalcObject* arg) {
+    std::unique_ptr<std::vector<ObjectPtr>> owned(args);
+    owned->emplace_back(arg);
+    if (owned->size() > MAX_EXPRESSION_DEPTH) {
+        refuseTooDeep(parser);
+        return nullptr;
+    }
+    return owned.release();
+}
+
+void finish(CommandParser& parser, CalcObject* expression) { parser.expression.reset(expression); }
+
+// One parse from the start of parser.input, in parser.mode.
+int runParse(CommandParser& parser) {
+    parser.position = 0;
+    parser.errorCount = 0;
+    parser.lookahead = -2;
+    parser.startSent = false;
+    parser.stackFull = false;
+    parser.overflow = false;
+    parser.expression.reset();
+    const int result = yyparse(parser);
+    return parser.overflow ? PARSE_OVERFLOW : result;
+}
+
+} // namespace
+
+int parseCommandLine(CommandParser& parser) {
+    parser.mode = PARSE_LINE;
+    return runParse(parser);
+}
+
+AlgebraicPtr fromText(const std::string& text) {
+    CommandParser parser;
+    parser.mode = PARSE_EXPRESSION;
+    parser.input = text.c_str();
+    if (runParse(parser) != PARSE_OK || !parser.expression) return nullptr;
+    return quoteExpression(std::move(parser.expression));
+}
+
+ObjectPtr symbolicFromText(const std::string& text) {
+    AlgebraicPtr read = fromText(text);
+    if (!read) return makeError();
+    return read->duplicate();
+}
+
+} // namespace rirezi
