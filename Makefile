@@ -10,7 +10,8 @@
 
 PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev bison \
             qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev \
-            fonts-dejavu-core
+            fonts-dejavu-core \
+            clang libclang-rt-14-dev libbenchmark-dev
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -18,7 +19,12 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all build deps configure test run clean
+# Quality gates (see README): sanitizer run, fuzzers, benchmarks.
+FUZZ_SECONDS ?= 60
+FUZZERS := parse_fuzzer text_fuzzer keys_fuzzer
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+
+.PHONY: all build deps configure test run clean check-sanitize fuzz fuzz-build bench
 
 all: build
 
@@ -48,5 +54,35 @@ run: deps
 	@if [ -x $(BUILD_DIR)/rirezi ]; then cd $(BUILD_DIR) && ./rirezi; \
 	 else echo "The desktop program is not built yet (build/rirezi is missing)."; exit 1; fi
 
+# The core library, the windowless shell and their tests under ASan,
+# LeakSanitizer and UBSan, in build-asan/. No suppressions.
+check-sanitize: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRIREZI_GUI=OFF \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	@cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer targets (clang) in build-fuzz/; each runs FUZZ_SECONDS on a
+# working copy of its seed corpus in fuzz/corpus/<name>.
+fuzz-build: deps
+	@CXX=clang++ CC=clang cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DRIREZI_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	@for f in $(FUZZERS); do \
+	  mkdir -p build-fuzz/corpus/$$f && \
+	  echo "== $$f for $(FUZZ_SECONDS) s" && \
+	  build-fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -print_final_stats=1 build-fuzz/corpus/$$f fuzz/corpus/$$f || exit 1; \
+	done
+
+# Google Benchmark figures, never run as tests.
+bench: deps
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DRIREZI_GUI=OFF -DRIREZI_BENCH=ON >/dev/null
+	@cmake --build build-bench -j $(JOBS)
+	@for b in build-bench/bench/*_bench; do $$b; done
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench

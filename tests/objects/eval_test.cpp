@@ -75,7 +75,9 @@ TEST_F(EvalTest, Expressions) {
         SCOPED_TRACE(row.name);
         ObjectPtr result = evalObject(*row.expr);
         EXPECT_EQ(result->type, row.type);
-        if (row.text) EXPECT_EQ(result->toText(), row.text);
+        if (row.text) {
+            EXPECT_EQ(result->toText(), row.text);
+        }
     }
 }
 

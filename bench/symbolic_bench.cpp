@@ -1,0 +1,42 @@
+// Symbolic growth: SIN and "+" applied to expressions of 10, 100 and 1000
+// nodes, with the diagnostic lines going nowhere. Divide by the node count
+// to read the cost per node.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_support.h"
+#include "objects/algebraic_object.h"
+#include "objects/functions.h"
+#include "objects/operators.h"
+#include "objects/real_object.h"
+
+using namespace rirezi;
+
+namespace {
+
+// A left-leaning sum X+1+1+... with about `nodes` nodes.
+ObjectPtr chain(int nodes) {
+    ObjectPtr expr = std::make_unique<NameObject>("X");
+    for (int i = 0; i < nodes / 2; ++i)
+        expr = buildBinary(std::move(expr), std::make_unique<RealObject>(1), OP_ADD);
+    return expr;
+}
+
+void BM_SinOfExpression(benchmark::State& state) {
+    bench::silenceDiagnostics();
+    ObjectPtr expr = chain(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(cmdSin(*expr));
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_AddToExpression(benchmark::State& state) {
+    bench::silenceDiagnostics();
+    ObjectPtr expr = chain(static_cast<int>(state.range(0)));
+    RealObject one(1);
+    for (auto _ : state) benchmark::DoNotOptimize(add(*expr, one));
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(BM_SinOfExpression)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
+BENCHMARK(BM_AddToExpression)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
+
+} // namespace

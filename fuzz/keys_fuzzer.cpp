@@ -1,0 +1,96 @@
+// Arbitrary bytes as a sequence of key actions through the shell's routing:
+// clicks on every valid key and tool-box id, keyboard characters and
+// virtual keys. After every step the calculator's invariants must hold.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/calculator.h"
+#include "engine/keys.h"
+#include "engine/settings.h"
+#include "engine/variables.h"
+#include "fuzz/fuzz_support.h"
+#include "shell/key_routing.h"
+
+using namespace rirezi;
+
+namespace {
+
+std::vector<int> clickableIds() {
+    std::vector<int> ids;
+    for (int id = 0; id < 3200; ++id)
+        if (isKnownKeyId(id)) ids.push_back(id);
+    return ids;
+}
+
+bool oneOf(char c, const char* letters) {
+    for (; *letters; ++letters)
+        if (*letters == c) return true;
+    return false;
+}
+
+void checkInvariants(const Calculator& calc) {
+    if (calc.displayLines.size() != 7) fail("display lines", "count");
+    // Lines 0 and 1: annunciators (30) or an error title and message.
+    for (int i = 0; i < 2; ++i)
+        if (calc.displayLines[i].size() > 30) fail("annunciator line too long", calc.displayLines[i]);
+    // Stack lines: padded to width - 2, or truncated to 21 characters.
+    const std::size_t stackBound = std::max<std::size_t>(calc.displayWidth - 2, 21) + 2;
+    for (int i = 3; i < 7; ++i) {
+        std::size_t bound = stackBound;
+        if (i == 6 && calc.entryActive) bound = calc.commandLine.size() + 1;
+        if (calc.displayLines[i].size() > bound) fail("stack line too long", calc.displayLines[i]);
+    }
+    if (calc.displayLines[2] != blankLine("{ HOME }")) fail("path line changed", calc.displayLines[2]);
+    if (calc.stack.depth() < 0 || calc.stack.depth() > STACK_CAPACITY) fail("stack depth", "");
+    if (variableCount(calc) > STACK_CAPACITY) fail("variables", "");
+    if (errorShown != 0 && errorShown != 1) fail("errorShown", std::to_string(errorShown));
+    if (!oneOf(calc.shiftState, "0LR")) fail("shiftState", std::string(1, calc.shiftState));
+    if (!oneOf(calc.alphaState, "NYD")) fail("alphaState", std::string(1, calc.alphaState));
+    if (!oneOf(calc.angleState, "RDG")) fail("angleState", std::string(1, calc.angleState));
+    if (calc.cursor < 0 || static_cast<std::size_t>(calc.cursor) > calc.commandLine.size())
+        fail("cursor outside the command line", std::to_string(calc.cursor));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::silenceDiagnostics();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::vector<int> ids = clickableIds();
+    static const VirtualKey vkeys[] = {VK_BACKSPACE, VK_SPACE, VK_LEFT,         VK_RIGHT,
+                                       VK_DELETE,    VK_UP,    VK_DOWN,         VK_KEYPAD_ENTER};
+    Calculator calc;
+    initCalculator(calc);
+    ShellState shell;
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+        const std::uint8_t kind = data[i], arg = data[i + 1];
+        RouteOutcome outcome;
+        switch (kind % 4) {
+        case 0:
+        case 1: outcome = clickKey(calc, shell, ids[(arg + 256 * (kind >> 7)) % ids.size()]); break;
+        case 2: {
+            KeyEvent e;
+            e.character = true;
+            e.ch = arg;
+            outcome = handleKeyboard(calc, shell, e);
+            break;
+        }
+        case 3: {
+            KeyEvent e;
+            e.virtualKey = true;
+            e.vk = vkeys[arg % 8];
+            outcome = handleKeyboard(calc, shell, e);
+            break;
+        }
+        }
+        calc.editRequested = 0;
+        checkInvariants(calc);
+        if (outcome.quit) break;
+    }
+    resetEngineSettings();
+    return 0;
+}

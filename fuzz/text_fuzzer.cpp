@@ -1,0 +1,35 @@
+// Arbitrary bytes into fromText, the reader of symbolic forms. An
+// expression it returns must read back from its own text unchanged.
+#include <cstdint>
+#include <string>
+
+#include "engine/parser.h"
+#include "engine/settings.h"
+#include "fuzz/fuzz_support.h"
+
+using namespace rirezi;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::silenceDiagnostics();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    resetEngineSettings();
+    std::string text(reinterpret_cast<const char*>(data), size);
+    if (text.find('\0') != std::string::npos) text.resize(text.find('\0'));
+
+    AlgebraicPtr expr = fromText(text);
+    if (!expr) return 0;
+    const std::string shown = expr->toText(); // 'inner'
+    if (shown.size() < 2 || shown.front() != '\'' || shown.back() != '\'')
+        fail("expression text is not quoted", shown);
+    AlgebraicPtr again = fromText(shown.substr(1, shown.size() - 2));
+    if (!again) fail("expression text does not read back", shown);
+    if (again->toText() != shown) fail("expression reads back differently", shown + " -> " + again->toText());
+    ObjectPtr copy = expr->duplicate();
+    if (copy->toText() != shown) fail("copy shows differently", shown);
+    ObjectPtr value = expr->evaluate(); // must not crash; any result will do
+    (void)value;
+    return 0;
+}
