@@ -135,11 +135,23 @@ std::uint32_t expressionHeight(const CalcObject& obj) {
     return node ? node->height() : 0;
 }
 
+std::uint32_t expressionNodes(const CalcObject& obj) {
+    const AlgebraicObject* node = asNode(&obj);
+    return node ? node->nodes() : 1;
+}
+
 AlgebraicObject::AlgebraicObject(OperatorKind kind, ObjectPtr left, ObjectPtr right)
     : CalcObject(TYPE_ALGEBRAIC), left_(std::move(left)), right_(std::move(right)), kind_(kind) {
     std::uint32_t below = 0;
-    if (left_) below = expressionHeight(*left_);
-    if (right_) below = std::max(below, expressionHeight(*right_));
+    nodes_ = 1;
+    if (left_) {
+        below = expressionHeight(*left_);
+        nodes_ += expressionNodes(*left_);
+    }
+    if (right_) {
+        below = std::max(below, expressionHeight(*right_));
+        nodes_ += expressionNodes(*right_);
+    }
     height_ = below + 1;
 }
 

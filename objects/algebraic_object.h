@@ -49,6 +49,9 @@ int operatorPrecedence(OperatorKind kind);
 // Expressions deeper than this are refused by every builder's caller, so
 // the recursive walks (text, copy, evaluation, destruction) stay bounded.
 inline constexpr std::uint32_t MAX_EXPRESSION_DEPTH = 10000;
+// And larger than this: DUP + doubles an expression, so without a bound a
+// few dozen key presses would exhaust memory.
+inline constexpr std::uint32_t MAX_EXPRESSION_NODES = 65536;
 
 class AlgebraicObject final : public CalcObject {
 public:
@@ -62,6 +65,7 @@ public:
     const CalcObject* left() const { return left_.get(); }
     const CalcObject* right() const { return right_.get(); }
     std::uint32_t height() const { return height_; }
+    std::uint32_t nodes() const { return nodes_; } // every object in the tree
 
     // Taking an operand: a top node gives up its root and is then discarded.
     ObjectPtr releaseRight() { return std::move(right_); }
@@ -73,6 +77,7 @@ private:
     ObjectPtr right_;
     OperatorKind kind_;
     std::uint32_t height_;
+    std::uint32_t nodes_;
 };
 
 using AlgebraicPtr = std::unique_ptr<AlgebraicObject>;
@@ -85,9 +90,14 @@ AlgebraicPtr buildCall(std::string name, std::vector<ObjectPtr> args);
 // A top node over an expression value (a top node's root, or a leaf).
 AlgebraicPtr quoteExpression(ObjectPtr value);
 
-// Height of an object as an expression operand (0 for leaves).
+// Height of an object as an expression operand (0 for leaves), and the
+// number of objects in it (1 for leaves).
 std::uint32_t expressionHeight(const CalcObject& obj);
-inline bool tooDeep(const CalcObject& obj) { return expressionHeight(obj) > MAX_EXPRESSION_DEPTH; }
+std::uint32_t expressionNodes(const CalcObject& obj);
+// Beyond the depth or the size limit.
+inline bool tooDeep(const CalcObject& obj) {
+    return expressionHeight(obj) > MAX_EXPRESSION_DEPTH || expressionNodes(obj) > MAX_EXPRESSION_NODES;
+}
 
 // The same object, given as a new AlgebraicObject copied once more, which
 // writes the diagnostic lines that every symbolic result leaves.

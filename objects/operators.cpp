@@ -39,8 +39,9 @@ ObjectPtr concat(const CalcObject& a, const CalcObject& b) {
 }
 
 ObjectPtr symbolic(const CalcObject& a, const CalcObject& b, OperatorKind kind) {
-    // Refuse before copying: the result would exceed the depth limit.
-    if (std::max(expressionHeight(a), expressionHeight(b)) + 2 > MAX_EXPRESSION_DEPTH)
+    // Refuse before copying: the result would exceed the depth or size limit.
+    if (std::max(expressionHeight(a), expressionHeight(b)) + 2 > MAX_EXPRESSION_DEPTH ||
+        expressionNodes(a) + expressionNodes(b) + 2 > MAX_EXPRESSION_NODES)
         return makeError();
     return finishSymbolic(buildBinary(a.duplicate(), b.duplicate(), kind));
 }

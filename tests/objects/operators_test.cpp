@@ -270,6 +270,19 @@ TEST_F(OneArgumentOperatorsTest, SymbolicResultsWriteTheirCopyLines) {
     EXPECT_EQ(sink_.str(), "CA -> X+1\nCA -> 'X+1'\n");
 }
 
+TEST_F(OneArgumentOperatorsTest, DoublingAnExpressionStopsAtTheSizeLimit) {
+    // DUP + over and over: the size doubles each time, the depth barely grows.
+    ObjectPtr expr = N("X")();
+    int doublings = 0;
+    for (; doublings < 40; ++doublings) {
+        ObjectPtr doubled = add(*expr, *expr);
+        if (doubled->type == TYPE_ERROR) break;
+        expr = std::move(doubled);
+    }
+    EXPECT_EQ(doublings, 14);
+    EXPECT_LE(expressionNodes(*expr), MAX_EXPRESSION_NODES);
+}
+
 TEST_F(OneArgumentOperatorsTest, TooDeepSymbolicResultsAreRefused) {
     ObjectPtr expr = N("X")();
     ObjectPtr one = R(1)();
