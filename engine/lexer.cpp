@@ -118,7 +118,7 @@ int comparison(CommandParser& p, int alone, int withEquals) {
 // first significant digit's decimal position plus the written exponent.
 // Positive means above the largest double, otherwise below the smallest.
 double outOfRange(const char* first, const char* last) {
-    long magnitude = 0;
+    long long magnitude = 0;
     const char* p = first;
     while (p < last && *p == '0') ++p;
     if (p < last && isDigit(*p)) {
@@ -127,11 +127,11 @@ double outOfRange(const char* first, const char* last) {
         for (++p; p < last && *p == '0'; ++p) --magnitude;
     }
     const char* e = std::find_if(first, last, [](char c) { return c == 'e' || c == 'E'; });
-    long exponent = 0;
+    long long exponent = 0; // held below any text length, so the sum's sign is right
     if (e != last) {
         const bool negative = e[1] == '-';
         for (p = e + 1 + (e[1] == '-' || e[1] == '+'); p < last; ++p)
-            exponent = std::min(exponent * 10 + (*p - '0'), 100000L);
+            exponent = std::min(exponent * 10 + (*p - '0'), 1000000000000000LL);
         if (negative) exponent = -exponent;
     }
     return magnitude + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
