@@ -1,6 +1,8 @@
 #include "engine/formats.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstdio>
 
 #include "engine/settings.h"
@@ -23,15 +25,19 @@ std::string trimFraction(std::string text) {
     return text;
 }
 
+// The C library's %.<digits>G or %.<digits>E, written without the locale:
+// the decimal point is always ".", whatever the desktop's number format.
 std::string printReal(double x, char letter) {
     // A damaged profile may carry any digit count; keep it to what the
     // settings dialog allows, which also bounds the text.
     int digits = std::clamp(digitCount, 0, 12);
-    char spec[8];
-    std::snprintf(spec, sizeof spec, "%%.%d%c", digits, letter);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, spec, x);
-    return trimFraction(buffer);
+    auto format = letter == 'E' ? std::chars_format::scientific : std::chars_format::general;
+    // %G takes precision 0 as 1; to_chars follows printf here too.
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, format, digits);
+    std::string text(buffer, ec == std::errc() ? end : buffer);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return trimFraction(text);
 }
 
 } // namespace

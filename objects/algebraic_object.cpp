@@ -193,8 +193,14 @@ AlgebraicPtr buildBinary(ObjectPtr left, ObjectPtr right, OperatorKind kind) {
 AlgebraicPtr buildUnary(ObjectPtr operand, OperatorKind kind) {
     ObjectPtr x = takeOperand(std::move(operand));
     if (kind == OP_NEG) {
-        if (AlgebraicObject* node = asNode(x.get()); node && node->kind() == OP_NEG)
-            return std::make_unique<AlgebraicObject>(OP_QUOTE, nullptr, node->releaseRight());
+        if (AlgebraicObject* node = asNode(x.get()); node && node->kind() == OP_NEG) {
+            // The two negations cancel; brackets that only served the inner
+            // minus go with it, so -(-(A+B)) shows 'A+B'.
+            ObjectPtr inner = node->releaseRight();
+            if (AlgebraicObject* paren = asNode(inner.get()); paren && paren->kind() == OP_PAREN)
+                inner = paren->releaseRight();
+            return std::make_unique<AlgebraicObject>(OP_QUOTE, nullptr, std::move(inner));
+        }
     }
     if (const AlgebraicObject* node = asNode(x.get());
         node && operatorPrecedence(node->kind()) < operatorPrecedence(kind))

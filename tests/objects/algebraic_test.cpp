@@ -71,6 +71,7 @@ TEST_F(AlgebraicTest, UnaryMinus) {
     ObjectPtr negX = buildUnary(name("X"), OP_NEG);
     EXPECT_EQ(negX->toText(), "'-X'");
     EXPECT_EQ(buildUnary(std::move(negX), OP_NEG)->toText(), "'X'");
+    EXPECT_EQ(buildUnary(std::move(negSum), OP_NEG)->toText(), "'A+B'");
     EXPECT_EQ(buildUnary(bin(name("X"), OP_POW, num(2)), OP_NEG)->toText(), "'-X^2'");
 }
 
