@@ -12,8 +12,9 @@ namespace rirezi {
 
 namespace {
 
-// Decimal rounding and truncation scale by 10 in extended precision, so the
-// scaling itself adds no error at the digit that decides.
+// Decimal rounding and truncation scale by 10 in extended precision (a
+// 64-bit mantissa), so that repeated scaling rounds far below the last
+// digit of a double.
 using Wide = long double;
 constexpr Wide kTenWide = 10.0L;
 
@@ -67,7 +68,8 @@ double roundDecimal(double a, double b, Rounding how) {
         }
     }
     v = roundWhole(v, how);
-    // Undo the scaling. A value that became 0 stays 0 and is left alone.
+    // Undo the scaling. A zero or infinite value stays what it is, however
+    // many steps are left.
     for (; scaled > 0; --scaled)
         v /= kTenWide;
     for (; scaled < 0 && v != 0 && std::isfinite(v); ++scaled)
