@@ -218,9 +218,10 @@ int readBinary(CommandParser& p, LexValue& value) {
 const NumberWord* numberWordAt(const char* text) {
     for (const NumberWord& word : kNumberWords) {
         const std::size_t length = std::strlen(word.text);
+        // Compare first: the text may end before the word's length.
+        if (std::strncmp(text, word.text, length) != 0) continue;
         const char after = text[length];
-        if (std::strncmp(text, word.text, length) == 0 && (endsName(after) || after == ','))
-            return &word;
+        if (endsName(after) || after == ',') return &word;
     }
     return nullptr;
 }

@@ -155,24 +155,52 @@ AlgebraicObject::AlgebraicObject(OperatorKind kind, ObjectPtr left, ObjectPtr ri
     height_ = below + 1;
 }
 
-std::string AlgebraicObject::childText(const CalcObject* child) const {
-    if (!child) return {};
-    if (child->type == TYPE_NAME) return static_cast<const NameObject*>(child)->name();
-    return child->toText();
-}
-
+// The text is built with an explicit work list rather than by recursion, so
+// its cost is linear in the text and no depth can exhaust the C++ stack.
+// A piece is either a fixed text or an object still to be written.
 std::string AlgebraicObject::toText() const {
-    switch (kind_) {
-    case OP_QUOTE: return "'" + childText(right()) + "'";
-    case OP_NEG:
-    case OP_PLUS: return operatorText(kind_) + childText(right());
-    case OP_PAREN: return "(" + childText(right()) + ")";
-    case OP_CALL: return childText(left()) + "(" + childText(right()) + ")";
-    default: {
-        const char* gap = isRelation(kind_) && endsInName(left()) ? " " : "";
-        return childText(left()) + gap + operatorText(kind_) + childText(right());
+    struct Piece {
+        const CalcObject* obj;
+        const char* text;
+    };
+    std::vector<Piece> todo{{this, nullptr}};
+    std::string out;
+    while (!todo.empty()) {
+        Piece piece = todo.back();
+        todo.pop_back();
+        if (!piece.obj) {
+            out += piece.text;
+            continue;
+        }
+        if (piece.obj->type == TYPE_NAME) {
+            out += static_cast<const NameObject*>(piece.obj)->name(); // bare inside expressions
+            continue;
+        }
+        if (piece.obj->type != TYPE_ALGEBRAIC) {
+            out += piece.obj->toText();
+            continue;
+        }
+        auto* node = static_cast<const AlgebraicObject*>(piece.obj);
+        const OperatorKind kind = node->kind();
+        auto text = [](const char* t) { return Piece{nullptr, t}; };
+        auto child = [](const CalcObject* c) { return Piece{c, c ? nullptr : ""}; };
+        // Pushed last piece first.
+        switch (kind) {
+        case OP_QUOTE: todo.insert(todo.end(), {text("'"), child(node->right()), text("'")}); break;
+        case OP_NEG:
+        case OP_PLUS: todo.insert(todo.end(), {child(node->right()), text(operatorText(kind))}); break;
+        case OP_PAREN: todo.insert(todo.end(), {text(")"), child(node->right()), text("(")}); break;
+        case OP_CALL:
+            todo.insert(todo.end(), {text(")"), child(node->right()), text("("), child(node->left())});
+            break;
+        default: {
+            const char* gap = isRelation(kind) && endsInName(node->left()) ? " " : "";
+            todo.insert(todo.end(), {child(node->right()), text(operatorText(kind)), text(gap),
+                                     child(node->left())});
+        }
+        }
     }
-    }
+    return out;
 }
 
 ObjectPtr AlgebraicObject::duplicate() const {

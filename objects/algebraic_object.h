@@ -71,8 +71,6 @@ public:
     ObjectPtr releaseRight() { return std::move(right_); }
 
 private:
-    std::string childText(const CalcObject* child) const;
-
     ObjectPtr left_;
     ObjectPtr right_;
     OperatorKind kind_;
