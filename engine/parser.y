@@ -68,6 +68,7 @@ std::vector<ObjectPtr>* firstArgument(CalcObject* arg);
 std::vector<ObjectPtr>* nextArgument(CommandParser& parser, std::vector<ObjectPtr>* args,
                                      CalcObject* arg);
 void finish(CommandParser& parser, CalcObject* expression);
+CalcObject* quotedObject(CalcObject* value);
 
 } // namespace
 } // namespace rirezi
@@ -136,7 +137,7 @@ object:
   | BINARY                                         { PUSH(binaryInteger($1)); }
   | '+' NUMBER                                     { PUSH(real($2)); }
   | '-' NUMBER                                     { PUSH(real(-$2)); }
-  | '\'' expr '\''                                 { PUSH($2); }
+  | '\'' expr '\''                                 { PUSH(quotedObject($2)); }
   | STRING                                         { PUSH(stringLiteral($1)); }
   | NAME                                           { PUSH(nameLeaf($1)); }
   | word                                           { PUSH(wordName($1)); }
@@ -253,6 +254,17 @@ bool push(CommandParser& parser, CalcObject* object) {
     if (parser.stack && parser.stack->push(std::move(owned))) return true;
     parser.stackFull = true;
     return false;
+}
+
+// A quoted literal pushes the value of its expression. An expression that
+// came down to a single leaf ('--A' is A again) is that leaf, as '5' is the
+// real 5, so its text reads back as the same object.
+CalcObject* quotedObject(CalcObject* value) {
+    if (value->type != TYPE_ALGEBRAIC) return value;
+    auto* top = static_cast<AlgebraicObject*>(value);
+    if (top->kind() != OP_QUOTE || !top->right() || top->right()->type == TYPE_ALGEBRAIC) return value;
+    std::unique_ptr<AlgebraicObject> owned(top);
+    return owned->releaseRight().release();
 }
 
 CalcObject* real(double value) { return new RealObject(value); }

@@ -13,6 +13,7 @@
 #include "shell/key_routing.h"
 
 using namespace rirezi;
+using rirezi::fuzz::fail;
 
 namespace {
 

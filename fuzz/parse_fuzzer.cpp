@@ -10,6 +10,7 @@
 #include "fuzz/fuzz_support.h"
 
 using namespace rirezi;
+using rirezi::fuzz::fail;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "fuzz/fuzz_support.h"
 
 using namespace rirezi;
+using rirezi::fuzz::fail;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::silenceDiagnostics();

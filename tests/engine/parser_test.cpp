@@ -118,6 +118,7 @@ TEST_F(ParserTest, CommandLines) {
         {"minusIsASignAtTopLevel", "1 -2 1-2", 2, PARSE_OK, {"1", "-2", "1", "-2"}},
         {"quotedNumberIsReal", "'5'", 2, PARSE_OK, {"5"}, TYPE_REAL},
         {"quotedNameIsName", "'X'", 2, PARSE_OK, {"'X'"}, TYPE_NAME},
+        {"cancelledNegationIsTheLeaf", "'--A'", 2, PARSE_OK, {"'A'"}, TYPE_NAME},
         {"quotedExpression", "'1+2*3'", 2, PARSE_OK, {"'1+2*3'"}, TYPE_ALGEBRAIC},
         {"redundantParentheses", "'(A+B)'", 2, PARSE_OK, {"'A+B'"}},
         {"stringThenReal", "\"AB\" 5", 2, PARSE_OK, {"\"AB\"", "5"}, TYPE_ERROR},
