@@ -1,6 +1,7 @@
 // Arbitrary bytes as a sequence of key actions through the shell's routing:
 // clicks on every valid key and tool-box id, keyboard characters and
 // virtual keys. After every step the calculator's invariants must hold.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,11 +36,15 @@ void checkInvariants(const Calculator& calc) {
     // Lines 0 and 1: annunciators (30) or an error title and message.
     for (int i = 0; i < 2; ++i)
         if (calc.displayLines[i].size() > 30) fail("annunciator line too long", calc.displayLines[i]);
-    // Stack lines: padded to width - 2, or truncated to 21 characters.
-    const std::size_t stackBound = std::max<std::size_t>(calc.displayWidth - 2, 21) + 2;
+    // Stack lines: padded to width - 2, or truncated to 21 characters; before
+    // the first redraw they are the 30-character start lines.
+    const std::size_t stackBound =
+        std::max<std::size_t>({static_cast<std::size_t>(calc.displayWidth) - 2, 21, DISPLAY_LINE_LENGTH});
     for (int i = 3; i < 7; ++i) {
         std::size_t bound = stackBound;
-        if (i == 6 && calc.entryActive) bound = calc.commandLine.size() + 1;
+        // The command line is drawn unpadded and untruncated (browsing may
+        // show a stack line over it for a moment).
+        if (i == 6 && calc.entryActive) bound = std::max(bound, calc.commandLine.size() + 1);
         if (calc.displayLines[i].size() > bound) fail("stack line too long", calc.displayLines[i]);
     }
     if (calc.displayLines[2] != blankLine("{ HOME }")) fail("path line changed", calc.displayLines[2]);
@@ -49,7 +54,9 @@ void checkInvariants(const Calculator& calc) {
     if (!oneOf(calc.shiftState, "0LR")) fail("shiftState", std::string(1, calc.shiftState));
     if (!oneOf(calc.alphaState, "NYD")) fail("alphaState", std::string(1, calc.alphaState));
     if (!oneOf(calc.angleState, "RDG")) fail("angleState", std::string(1, calc.angleState));
-    if (calc.cursor < 0 || static_cast<std::size_t>(calc.cursor) > calc.commandLine.size())
+    // The cursor means something only while a command line is open.
+    if (calc.entryActive &&
+        (calc.cursor < 0 || static_cast<std::size_t>(calc.cursor) > calc.commandLine.size()))
         fail("cursor outside the command line", std::to_string(calc.cursor));
 }
 
