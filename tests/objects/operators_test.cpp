@@ -295,3 +295,56 @@ TEST_F(OneArgumentOperatorsTest, TooDeepSymbolicResultsAreRefused) {
 
 } // namespace
 } // namespace rirezi
+
+namespace rirezi {
+namespace {
+
+// Every cell of the five binary operator tables, as the tables read: the
+// rows are the left operand's kind, the columns the right one's, in the
+// order R C B S N A. 'r' real, 'c' complex, 'b' binary, 's' string,
+// 'a' expression, '-' rejected.
+struct Matrix {
+    const char* name;
+    BinaryFn op;
+    const char* rows[6];
+};
+
+const Matrix kMatrices[] = {
+    {"add", add, {"rcbsaa", "cc-saa", "b-bs--", "ssssss", "aa-saa", "aa-saa"}},
+    {"subtract", subtract, {"rcb--a", "cc---a", "b-b--a", "------", "------", "aaa--a"}},
+    {"multiply", multiply, {"rcb--a", "cc---a", "b-b---", "------", "------", "aa---a"}},
+    {"divide", divide, {"rcb-aa", "cc--aa", "b-b---", "------", "aa--aa", "aa--aa"}},
+    {"power", power, {"rc---a", "cc----", "------", "------", "------", "a----a"}},
+};
+
+ObjectType typeOf(char cell) {
+    switch (cell) {
+    case 'r': return TYPE_REAL;
+    case 'c': return TYPE_COMPLEX;
+    case 'b': return TYPE_BINARY;
+    case 's': return TYPE_STRING;
+    case 'a': return TYPE_ALGEBRAIC;
+    default: return TYPE_ERROR;
+    }
+}
+
+TEST_F(OneArgumentOperatorsTest, EveryCellOfTheOperatorTables) {
+    // Non-zero operands of each kind, so no division is refused for its divisor.
+    const Make operands[6] = {R(2), C(1, 2), B(5), S("s"), N("X"), A()};
+    const char kinds[] = "RCBSNA";
+    for (const Matrix& m : kMatrices) {
+        for (int l = 0; l < 6; ++l) {
+            for (int r = 0; r < 6; ++r) {
+                SCOPED_TRACE(std::string(m.name) + " " + kinds[l] + kinds[r]);
+                ObjectPtr left = operands[l](), right = operands[r]();
+                EXPECT_EQ(int{m.op(*left, *right)->type}, int{typeOf(m.rows[l][r])});
+            }
+        }
+        ObjectPtr error = E()(), two = R(2)();
+        EXPECT_EQ(m.op(*error, *two)->type, TYPE_ERROR);
+        EXPECT_EQ(m.op(*two, *error)->type, TYPE_ERROR);
+    }
+}
+
+} // namespace
+} // namespace rirezi

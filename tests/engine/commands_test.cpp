@@ -1,0 +1,59 @@
+// The command table: every command's name text and wrapper kind, seen the
+// way a user sees them, typed into a quoted entry.
+#include "engine/commands.h"
+
+#include "engine/entry.h"
+#include "tests/support/calc_fixture.h"
+
+namespace rirezi {
+namespace {
+
+using CommandsTest = testing::CalcTest;
+
+TEST_F(CommandsTest, InQuotesEveryCommandTypesItsName) {
+    for (int i = 0; i < COMMAND_COUNT; ++i) {
+        const Command& cmd = commandEntry(static_cast<CommandId>(i));
+        SCOPED_TRACE(cmd.name);
+        initCalculator(calc);
+        typeAndStepBack(calc, "''");
+        runCommand(calc, cmd.id);
+        EXPECT_EQ(calc.commandLine, std::string("'") + cmd.name + "'");
+        // One-argument and nullary names leave the cursor before their last
+        // character ("SIN(|)"); the others after it.
+        const bool stepsBack = cmd.wrapper == WRAP_NULLARY || cmd.wrapper == WRAP_UNARY;
+        const int nameEnd = 1 + static_cast<int>(std::string(cmd.name).size());
+        EXPECT_EQ(calc.cursor, stepsBack ? nameEnd - 1 : nameEnd);
+        EXPECT_EQ(calc.stack.depth(), 0);
+    }
+}
+
+TEST_F(CommandsTest, OperandOrderIsLevelTwoThenLevelOne) {
+    struct Row {
+        CommandId id;
+        const char* line;
+        const char* result;
+    } rows[] = {
+        {CMD_SUB, "7 2", "5"},      {CMD_POW, "2 8", "256"},   {CMD_DIV, "7 2", "3.5"},
+        {CMD_PERCENT, "200 15", "30"}, {CMD_XROOT, "16 4", "2"}, {CMD_MAX, "3 5", "5"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(commandEntry(row.id).name);
+        initCalculator(calc);
+        typeText(calc, row.line);
+        runCommand(calc, row.id);
+        EXPECT_EQ(calc.stack.depth(), 1);
+        EXPECT_EQ(levelText(1), row.result);
+    }
+}
+
+TEST_F(CommandsTest, ConstantsPushAfterAnOpenLine) {
+    typeText(calc, "5");
+    runCommand(calc, CMD_MAXR);
+    EXPECT_EQ(levelText(2), "5");
+    EXPECT_EQ(levelText(1), "1.797693E+308");
+    runCommand(calc, CMD_MINR);
+    EXPECT_EQ(levelText(1), "2.22507385851E-308");
+}
+
+} // namespace
+} // namespace rirezi
