@@ -50,8 +50,9 @@ int operatorPrecedence(OperatorKind kind);
 // the recursive walks (text, copy, evaluation, destruction) stay bounded.
 inline constexpr std::uint32_t MAX_EXPRESSION_DEPTH = 10000;
 // And larger than this: DUP + doubles an expression, so without a bound a
-// few dozen key presses would exhaust memory.
-inline constexpr std::uint32_t MAX_EXPRESSION_NODES = 65536;
+// few dozen key presses would exhaust memory, and every copy writes a
+// diagnostic line per node. A chain as deep as the depth limit still fits.
+inline constexpr std::uint32_t MAX_EXPRESSION_NODES = 20480;
 
 class AlgebraicObject final : public CalcObject {
 public:

@@ -279,7 +279,7 @@ TEST_F(OneArgumentOperatorsTest, DoublingAnExpressionStopsAtTheSizeLimit) {
         if (doubled->type == TYPE_ERROR) break;
         expr = std::move(doubled);
     }
-    EXPECT_EQ(doublings, 14);
+    EXPECT_EQ(doublings, 13);
     EXPECT_LE(expressionNodes(*expr), MAX_EXPRESSION_NODES);
 }
 
