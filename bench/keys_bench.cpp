@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "bench/bench_support.h"
+#include "objects/diagnostics.h"
 #include "engine/calculator.h"
 #include "shell/key_routing.h"
 
@@ -41,7 +41,7 @@ std::vector<int> session() {
 }
 
 void BM_KeySession(benchmark::State& state) {
-    bench::silenceDiagnostics();
+    discardDiagnostics();
     const std::vector<int> keys = session();
     Calculator calc;
     initCalculator(calc);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "bench/bench_support.h"
+#include "objects/diagnostics.h"
 #include "engine/object_array.h"
 #include "engine/parser.h"
 
@@ -27,7 +27,7 @@ std::string longSum() {
 }
 
 void parseLine(benchmark::State& state, const std::string& text) {
-    bench::silenceDiagnostics();
+    discardDiagnostics();
     for (auto _ : state) {
         ObjectStack stack;
         CommandParser parser;

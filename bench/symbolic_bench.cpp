@@ -3,7 +3,7 @@
 // to read the cost per node.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_support.h"
+#include "objects/diagnostics.h"
 #include "objects/algebraic_object.h"
 #include "objects/functions.h"
 #include "objects/operators.h"
@@ -22,14 +22,14 @@ ObjectPtr chain(int nodes) {
 }
 
 void BM_SinOfExpression(benchmark::State& state) {
-    bench::silenceDiagnostics();
+    discardDiagnostics();
     ObjectPtr expr = chain(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(cmdSin(*expr));
     state.SetComplexityN(state.range(0));
 }
 
 void BM_AddToExpression(benchmark::State& state) {
-    bench::silenceDiagnostics();
+    discardDiagnostics();
     ObjectPtr expr = chain(static_cast<int>(state.range(0)));
     RealObject one(1);
     for (auto _ : state) benchmark::DoNotOptimize(add(*expr, one));

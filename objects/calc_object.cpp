@@ -1,6 +1,7 @@
 #include "objects/calc_object.h"
 
 #include <iostream>
+#include <streambuf>
 
 #include "objects/diagnostics.h"
 
@@ -32,6 +33,20 @@ std::ostream* gDiagnostics = nullptr;
 }
 
 std::ostream& diagnosticStream() { return gDiagnostics ? *gDiagnostics : std::cerr; }
+
+namespace {
+class NullBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+} // namespace
+
+void discardDiagnostics() {
+    static NullBuffer buffer;
+    static std::ostream sink(&buffer);
+    gDiagnostics = &sink;
+}
 
 std::ostream* setDiagnosticStream(std::ostream* stream) {
     std::ostream* previous = gDiagnostics ? gDiagnostics : &std::cerr;

@@ -10,4 +10,8 @@ std::ostream& diagnosticStream();
 // Returns the previous stream; nullptr restores the standard error stream.
 std::ostream* setDiagnosticStream(std::ostream* stream);
 
+// Sends the diagnostic lines nowhere (benchmarks and fuzzers measure and
+// test the work, not the terminal).
+void discardDiagnostics();
+
 } // namespace rirezi

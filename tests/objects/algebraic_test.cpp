@@ -7,6 +7,7 @@
 #include "engine/settings.h"
 #include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
+#include "tests/support/quiet_diagnostics.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
 
@@ -19,16 +20,7 @@ ObjectPtr bin(ObjectPtr l, OperatorKind k, ObjectPtr r) {
     return buildBinary(std::move(l), std::move(r), k);
 }
 
-class AlgebraicTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        resetEngineSettings();
-        previous_ = setDiagnosticStream(&diagnostics_);
-    }
-    void TearDown() override { setDiagnosticStream(previous_); }
-    std::ostringstream diagnostics_;
-    std::ostream* previous_ = nullptr;
-};
+using AlgebraicTest = testing::ObjectTest;
 
 TEST_F(AlgebraicTest, ParenthesisRule) {
     struct Row {
@@ -90,9 +82,9 @@ TEST_F(AlgebraicTest, FunctionApplicationText) {
 
 TEST_F(AlgebraicTest, CopyWritesOneLinePerNodeInnerFirst) {
     ObjectPtr expr = bin(name("A"), OP_ADD, bin(name("B"), OP_MUL, name("C")));
-    diagnostics_.str("");
+    diagnostics.lines.str("");
     ObjectPtr copy = expr->duplicate();
-    EXPECT_EQ(diagnostics_.str(), "CA -> B*C\nCA -> A+B*C\nCA -> 'A+B*C'\n");
+    EXPECT_EQ(diagnostics.lines.str(), "CA -> B*C\nCA -> A+B*C\nCA -> 'A+B*C'\n");
     expr.reset();
     EXPECT_EQ(copy->toText(), "'A+B*C'");
 }

@@ -9,6 +9,7 @@
 #include "engine/settings.h"
 #include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
+#include "tests/support/quiet_diagnostics.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
 
@@ -27,19 +28,7 @@ ObjectPtr call(const char* fn, ObjectPtr a, ObjectPtr b = nullptr) {
     return buildCall(fn, std::move(args));
 }
 
-class EvalTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        resetEngineSettings();
-        previous_ = setDiagnosticStream(&sink_);
-    }
-    void TearDown() override {
-        setDiagnosticStream(previous_);
-        resetEngineSettings();
-    }
-    std::ostringstream sink_;
-    std::ostream* previous_ = nullptr;
-};
+using EvalTest = testing::ObjectTest;
 
 TEST_F(EvalTest, Expressions) {
     struct Row {

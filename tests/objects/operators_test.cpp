@@ -11,6 +11,7 @@
 #include "engine/settings.h"
 #include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
+#include "tests/support/quiet_diagnostics.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
 
@@ -42,16 +43,7 @@ struct Cell {
     const char* text; // checked unless null
 };
 
-class OperatorsTest : public ::testing::TestWithParam<Cell> {
-protected:
-    void SetUp() override {
-        resetEngineSettings();
-        previous_ = setDiagnosticStream(&sink_);
-    }
-    void TearDown() override { setDiagnosticStream(previous_); }
-    std::ostringstream sink_;
-    std::ostream* previous_ = nullptr;
-};
+using OperatorsTest = testing::ObjectParamTest<Cell>;
 
 TEST_P(OperatorsTest, Cell) {
     const Cell& cell = GetParam();
@@ -222,16 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Multiply, OperatorsTest, ::testing::ValuesIn(kMultiply)
 INSTANTIATE_TEST_SUITE_P(Divide, OperatorsTest, ::testing::ValuesIn(kDivide), rowName);
 INSTANTIATE_TEST_SUITE_P(Power, OperatorsTest, ::testing::ValuesIn(kPower), rowName);
 
-class OneArgumentOperatorsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        resetEngineSettings();
-        previous_ = setDiagnosticStream(&sink_);
-    }
-    void TearDown() override { setDiagnosticStream(previous_); }
-    std::ostringstream sink_;
-    std::ostream* previous_ = nullptr;
-};
+using OneArgumentOperatorsTest = testing::ObjectTest;
 
 TEST_F(OneArgumentOperatorsTest, SquareAndInverse) {
     struct Row {
@@ -265,9 +248,9 @@ TEST_F(OneArgumentOperatorsTest, SquareAndInverse) {
 
 TEST_F(OneArgumentOperatorsTest, SymbolicResultsWriteTheirCopyLines) {
     ObjectPtr x = N("X")(), one = R(1)();
-    sink_.str("");
+    diagnostics.lines.str("");
     ObjectPtr sum = add(*x, *one);
-    EXPECT_EQ(sink_.str(), "CA -> X+1\nCA -> 'X+1'\n");
+    EXPECT_EQ(diagnostics.lines.str(), "CA -> X+1\nCA -> 'X+1'\n");
 }
 
 TEST_F(OneArgumentOperatorsTest, DoublingAnExpressionStopsAtTheSizeLimit) {
