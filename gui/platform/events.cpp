@@ -1,0 +1,183 @@
+// Qt events into messages: keys into WM_CHAR (after the accelerator table
+// had its say), the close box into WM_CLOSE, moves and size changes into
+// WM_WINDOWPOSCHANGED, hiding and showing into WM_SHOW, activation into
+// WM_ACTIVATE. Input to a window whose owned window runs modally is dropped.
+
+#include <QKeyEvent>
+
+#include "gui/platform/state.h"
+#include "gui/platform/widgets.h"
+
+namespace rirezi::platform {
+
+namespace {
+
+struct VirtualKey {
+    int qtKey;
+    std::uint16_t vk;
+};
+
+constexpr VirtualKey VIRTUAL_KEYS[] = {
+    {Qt::Key_Backspace, VK_BACKSPACE}, {Qt::Key_Tab, VK_TAB},         {Qt::Key_Backtab, VK_BACKTAB},
+    {Qt::Key_Return, VK_NEWLINE},      {Qt::Key_Enter, VK_ENTER},     {Qt::Key_Escape, VK_ESC},
+    {Qt::Key_Space, VK_SPACE},         {Qt::Key_PageUp, VK_PAGEUP},   {Qt::Key_PageDown, VK_PAGEDOWN},
+    {Qt::Key_End, VK_END},             {Qt::Key_Home, VK_HOME},       {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},               {Qt::Key_Right, VK_RIGHT},     {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Insert, VK_INSERT},       {Qt::Key_Delete, VK_DELETE},   {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CTRL},        {Qt::Key_Alt, VK_ALT},         {Qt::Key_CapsLock, VK_CAPSLOCK},
+    {Qt::Key_NumLock, VK_NUMLOCK},
+};
+
+std::uint16_t virtualKey(int key) {
+    for (const auto& entry : VIRTUAL_KEYS)
+        if (entry.qtKey == key) return entry.vk;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return std::uint16_t(VK_F1 + (key - Qt::Key_F1));
+    return VK_NONE;
+}
+
+// The character of a key: its text, or for a letter held with Alt or Ctrl
+// (whose text may be a control code or nothing) the letter itself.
+char16_t keyCharacter(const QKeyEvent& e) {
+    const QString text = e.text();
+    if (!text.isEmpty() && text[0].isPrint()) return text[0].unicode();
+    if ((e.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) && e.key() >= Qt::Key_A &&
+        e.key() <= Qt::Key_Z) {
+        const char16_t base = (e.modifiers() & Qt::ShiftModifier) ? u'A' : u'a';
+        return char16_t(base + (e.key() - Qt::Key_A));
+    }
+    // Backspace, Tab, Enter and Esc carry their control codes as characters.
+    if (!text.isEmpty() && !(e.modifiers() & Qt::ControlModifier)) {
+        const char16_t c = text[0].unicode();
+        if (c == 8 || c == 9 || c == 13 || c == 27) return c;
+    }
+    return 0;
+}
+
+std::pair<MsgParam, MsgParam> charParams(const QKeyEvent& e) {
+    std::uint16_t flags = 0;
+    const auto mods = e.modifiers();
+    const std::uint16_t vk = virtualKey(e.key());
+    const char16_t ch = keyCharacter(e);
+    if (ch) flags |= KC_CHAR;
+    // Keypad keys count as virtual keys even when they type a character.
+    if (vk != VK_NONE || (mods & Qt::KeypadModifier)) flags |= KC_VIRTUALKEY;
+    if (mods & Qt::ShiftModifier) flags |= KC_SHIFT;
+    if (mods & Qt::ControlModifier) flags |= KC_CTRL;
+    if (mods & Qt::AltModifier) flags |= KC_ALT;
+    if (e.type() == QEvent::KeyRelease) flags |= KC_KEYUP;
+    if (e.isAutoRepeat()) flags |= KC_PREVDOWN;
+    const std::uint32_t scan = e.nativeScanCode() & 0xFFu;
+    if (scan) flags |= KC_SCANCODE;
+    const std::uint32_t repeat = std::uint32_t(std::clamp(e.count(), 1, 255));
+    const auto mp1 = MsgParam(std::uint32_t(flags) | (repeat << 16) | (scan << 24));
+    return {mp1, makeParam(ch, vk)};
+}
+
+// The command the top-level window's accelerator table gives the key, or 0.
+std::uint16_t accelerator(const Platform::State& s, Hwnd top, MsgParam mp1, MsgParam mp2) {
+    auto* r = s.find(top);
+    if (!r || r->accel == 0) return 0;
+    const std::uint16_t flags = lowHalf(mp1);
+    const std::uint16_t ch = lowHalf(mp2);
+    const std::uint16_t vk = highHalf(mp2);
+    const bool shift = flags & KC_SHIFT, ctrl = flags & KC_CTRL, alt = flags & KC_ALT;
+    for (const AccelEntry& entry : s.accels[r->accel - 1].entries) {
+        if (bool(entry.flags & AF_ALT) != alt || bool(entry.flags & AF_CONTROL) != ctrl) continue;
+        if (entry.flags & AF_VIRTUALKEY) {
+            if ((flags & KC_VIRTUALKEY) && vk == entry.key && bool(entry.flags & AF_SHIFT) == shift)
+                return entry.command;
+        } else if (entry.flags & AF_CHAR) {
+            // The character already tells whether Shift was down.
+            if ((flags & KC_CHAR) && ch == entry.key) return entry.command;
+        }
+    }
+    return 0;
+}
+
+bool dispatchKey(Platform::State& s, WindowRecord& r, QKeyEvent* e) {
+    const auto [mp1, mp2] = charParams(*e);
+    const Hwnd hwnd = r.hwnd;
+    if (e->type() == QEvent::KeyPress) {
+        const Hwnd top = s.platform.topLevel(hwnd);
+        if (const std::uint16_t command = accelerator(s, top, mp1, mp2)) {
+            s.platform.send(top, WM_COMMAND, makeParam(command, 0), makeParam(CMDSRC_ACCELERATOR, 0));
+            return true;
+        }
+    }
+    const KeyContext outer = s.key;
+    s.key = {e, hwnd};
+    s.platform.send(hwnd, WM_CHAR, mp1, mp2);
+    s.key = outer;
+    return true;
+}
+
+bool isInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool EventBridge::eventFilter(QObject* watched, QEvent* e) {
+    const QEvent::Type type = e->type();
+    if (isInput(type)) {
+        if (auto* w = qobject_cast<QWidget*>(watched)) {
+            auto* top = s.find(w->window());
+            if (top && top->blockers > 0) {
+                if (type == QEvent::ShortcutOverride) e->accept(); // no menu mnemonics either
+                return true;
+            }
+        }
+    }
+    auto* r = s.find(watched);
+    if (!r || !r->widget) return false;
+    const bool window = r->widget->isWindow();
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return dispatchKey(s, *r, static_cast<QKeyEvent*>(e));
+    case QEvent::ShortcutOverride: {
+        // Keys of the accelerator table come before the menu bar's mnemonics.
+        const auto [mp1, mp2] = charParams(*static_cast<QKeyEvent*>(e));
+        if (accelerator(s, s.platform.topLevel(r->hwnd), mp1, mp2)) {
+            e->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::Close:
+        if (!window) return false;
+        e->ignore();
+        s.platform.send(r->hwnd, WM_CLOSE, 0, 0);
+        return true;
+    case QEvent::Resize:
+        relayout(s, *r);
+        notifyGeometry(s, *r);
+        return false;
+    case QEvent::Move: notifyGeometry(s, *r); return false;
+    case QEvent::Show:
+    case QEvent::Hide:
+        notifyVisibility(s, *r, window ? type == QEvent::Show : !r->widget->isHidden());
+        return false;
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        if (window)
+            s.platform.send(r->hwnd, WM_ACTIVATE, type == QEvent::WindowActivate ? 1 : 0, MsgParam(r->hwnd));
+        return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        s.platform.send(r->hwnd, WM_SETFOCUS, 0, type == QEvent::FocusIn ? 1 : 0);
+        return false;
+    case QEvent::Enter: s.platform.send(r->hwnd, WM_MOUSEMOVE, 0, 0); return false;
+    default: return false;
+    }
+}
+
+} // namespace rirezi::platform

@@ -1,0 +1,57 @@
+#pragma once
+// Presentation parameters on Qt widgets: colours into the palette, font
+// texts such as "10.Nocturo.Underscore" into fonts present on Debian, and the
+// characters that a template's face draws as symbols into their Unicode
+// symbols.
+//
+// The face table in presentation.cpp is the one place where template face
+// names meet real fonts.
+
+#include <QFont>
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gui/platform/templates.h"
+
+class QWidget;
+
+namespace rirezi::platform {
+
+// A font text split into its parts: "10.Helv Bold.Underscore" gives size 10,
+// face "Helv Bold", attributes {"Underscore"}.
+struct FontSpec {
+    int pointSize = 0;
+    std::string face;
+    std::vector<std::string> attributes;
+};
+
+std::optional<FontSpec> parseFontSpec(std::string_view text);
+
+// The Qt font that shows a template face.
+QFont fontForSpec(const FontSpec& spec);
+
+// Whether the face draws letters as the symbols of a symbol character set.
+bool isSymbolFace(std::string_view fontText);
+
+// The text as the face draws it: the code-page arrows (0x10, 0x11, 0x1E, 0x1F)
+// become ► ◄ ▲ ▼ in every face, and in a symbol face the letters become Greek
+// letters and the marks of the symbol set their symbols ("p" π, "®" →).
+QString displayText(std::string_view text, std::string_view fontText);
+
+// Back from what an entry field shows to the text the program stored.
+std::string storedText(const QString& shown);
+
+// "~OK" with "~" marking the mnemonic, as a Qt button text "&OK".
+QString mnemonicText(const QString& text);
+
+// The palette and font of a widget from its presentation parameters; values
+// that are absent are left to the parent.
+void applyPresParams(QWidget* widget, const PresParams& params);
+
+// Takes into params every value that update gives.
+void mergePresParams(PresParams& params, const PresParams& update);
+
+} // namespace rirezi::platform

@@ -1,0 +1,163 @@
+#pragma once
+// Inside the platform: the record kept for every window and the state of the
+// connection. Only the platform's own files include this.
+
+#include <QEventLoop>
+#include <QHash>
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "gui/platform/platform.h"
+#include "gui/platform/profile.h"
+
+class QKeyEvent;
+class QSvgRenderer;
+
+namespace rirezi::platform {
+
+struct HelpState; // help.cpp
+
+struct WindowRecord {
+    Hwnd hwnd = 0;
+    std::string className;
+    WidgetKind kind = WidgetKind::Plain;
+    Style classStyle = 0;
+    QPointer<QWidget> widget;
+    Hwnd parent = 0;
+    Hwnd owner = 0;
+    std::uint16_t id = 0;
+    Style style = 0;
+    std::string text; // as the program gave it: titles, button and static texts
+    PresParams presParams;
+    WindowProc procedure;
+    std::vector<std::uint8_t> words;
+    std::shared_ptr<void> userData;
+    std::vector<Hwnd> children;
+
+    // Frames and dialogs.
+    Hwnd client = 0;
+    Hwnd menu = 0;
+    int contentTop = 0;   // pixels the menu bar takes at the top
+    int layoutHeight = 0; // the height the children were last placed for
+    AccelHandle accel = 0;
+    ImageHandle icon = 0;
+
+    // Modal state.
+    bool dismissed = false;
+    std::uint16_t result = 0;
+    QEventLoop* loop = nullptr;
+    int blockers = 0; // owned windows now running modally: no input while > 0
+
+    // What the last notifications told, so that only changes are reported.
+    WindowPos notifiedPos;
+    bool notifiedVisible = false;
+
+    // Controls.
+    int textLimit = 32;
+    int check = 0; // check state that buttons without the automatic styles keep
+    ImageHandle image = 0;
+    Hwnd menuOwner = 0; // menus: the window their commands go to
+    std::shared_ptr<HelpState> help;
+    bool destroying = false;
+};
+
+struct ImageEntry {
+    std::shared_ptr<QSvgRenderer> renderer;
+    bool pointer = false;
+};
+
+// The key being dispatched as WM_CHAR, so that a standard procedure at the
+// end of the chain can hand it to its Qt widget.
+struct KeyContext {
+    QKeyEvent* event = nullptr;
+    Hwnd target = 0;
+};
+
+// Turns the Qt events of every window into messages (events.cpp).
+class EventBridge : public QObject {
+  public:
+    explicit EventBridge(Platform::State& s) : s(s) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Platform::State& s;
+};
+
+
+struct Platform::State {
+    Platform& platform;
+    explicit State(Platform& p) : platform(p) {}
+
+    std::map<Hwnd, std::unique_ptr<WindowRecord>> windows;
+    Hwnd nextHandle = HWND_OBJECT + 1;
+    QHash<const QObject*, Hwnd> byWidget;
+    std::map<std::string, ClassInfo> classes;
+    std::vector<ResourceModule> modules;
+    std::vector<ImageEntry> images; // handle n is images[n - 1]
+    std::map<std::string, ImageHandle> imageCache; // by file, so each image loads once
+    std::vector<AccelTemplate> accels;
+    struct Posted {
+        Hwnd hwnd;
+        Msg msg;
+        MsgParam mp1;
+        MsgParam mp2;
+    };
+    std::deque<Posted> posted;
+    MessageHook hook;
+    bool quitting = false;
+    MessageBoxPresenter presenter;
+    std::uint32_t lastError = PMERR_OK;
+    std::unique_ptr<EventBridge> bridge;
+    double dialogUnit = 2.0;
+    std::string programDirectory;
+    ProfileStore profiles;
+    KeyContext key;
+
+    WindowRecord* find(Hwnd hwnd) const {
+        auto it = windows.find(hwnd);
+        return it == windows.end() ? nullptr : it->second.get();
+    }
+    WindowRecord* find(const QObject* object) const {
+        auto it = byWidget.find(object);
+        return it == byWidget.end() ? nullptr : find(it.value());
+    }
+    // Records lastError when the window does not exist.
+    WindowRecord* require(Hwnd hwnd) {
+        auto* r = find(hwnd);
+        if (!r) lastError = PMERR_INVALID_HWND;
+        return r;
+    }
+    QWidget* container(const WindowRecord& r) const; // where children of r are placed
+    const ResourceModule* resources(ModuleHandle handle) const {
+        return handle < modules.size() ? &modules[handle] : nullptr;
+    }
+};
+
+// Implemented in the platform's files, used across them.
+void dispatchPosted(Platform::State& s);
+void quitLoops(Platform::State& s);
+void notifyGeometry(Platform::State& s, WindowRecord& r);
+void notifyVisibility(Platform::State& s, WindowRecord& r, bool visible);
+WindowPos windowPosOf(const Platform::State& s, const WindowRecord& r);
+MsgResult helpProc(Platform::State& s, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);
+void registerStandardClasses(Platform::State& s);
+MsgResult standardControlProc(Platform::State& s, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);
+MsgResult frameProc(Platform::State& s, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);
+QWidget* buildWidget(Platform::State& s, WindowRecord& r, QWidget* parentWidget);
+void placeWidget(Platform::State& s, WindowRecord& r, int x, int y, int cx, int cy);
+QRect parentArea(const Platform::State& s, const WindowRecord& r);
+void applyCreateParams(Platform::State& s, WindowRecord& r, const CreateParams& params);
+void refreshText(Platform::State& s, WindowRecord& r);
+void refreshImage(Platform::State& s, WindowRecord& r);
+QPixmap renderImage(const Platform::State& s, ImageHandle image, QSize size, qreal ratio);
+bool isNativeKey(const WindowRecord& r, const QKeyEvent& event);
+void connectControlSignals(Platform::State& s, WindowRecord& r);
+
+} // namespace rirezi::platform

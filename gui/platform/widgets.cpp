@@ -1,0 +1,123 @@
+#include "gui/platform/widgets.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "gui/platform/presentation.h"
+
+namespace rirezi::platform {
+
+WindowWidget::WindowWidget(Platform::State& s, Hwnd hwnd, QWidget* parent)
+    : QWidget(parent), s(s), hwnd(hwnd) {}
+
+void WindowWidget::paintEvent(QPaintEvent*) {
+    auto* r = s.find(hwnd);
+    if (!r || r->kind != WidgetKind::Plain) return;
+    QPainter painter(this);
+    PaintContext ctx{&painter, width(), height()};
+    s.platform.send(hwnd, WM_PAINT, 0, fromPointer(&ctx));
+}
+
+void WindowWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (auto* r = s.find(hwnd)) relayout(s, *r);
+}
+
+void relayout(Platform::State& s, WindowRecord& r) {
+    QWidget* w = r.widget;
+    if (!w) return;
+    const int height = w->height();
+    if (r.layoutHeight != 0 && height != r.layoutHeight) {
+        // Window coordinates count from the lower edge: keep that distance.
+        const int dy = height - r.layoutHeight;
+        for (Hwnd child : r.children) {
+            auto* c = s.find(child);
+            if (!c || !c->widget || child == r.menu || child == r.client || c->widget->isWindow())
+                continue;
+            c->widget->move(c->widget->x(), c->widget->y() + dy);
+        }
+    }
+    r.layoutHeight = height;
+    if (auto* menu = s.find(r.menu); menu && menu->widget)
+        menu->widget->setGeometry(0, 0, w->width(), r.contentTop);
+    if (auto* client = s.find(r.client); client && client->widget)
+        client->widget->setGeometry(0, r.contentTop, w->width(), height - r.contentTop);
+}
+
+StaticWidget::StaticWidget(Platform::State& s, Hwnd hwnd, QWidget* parent)
+    : QFrame(parent), s(s), hwnd(hwnd) {}
+
+void StaticWidget::paintEvent(QPaintEvent*) {
+    auto* r = s.find(hwnd);
+    if (!r) return;
+    QPainter painter(this);
+    const auto group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QColor foreground = palette().color(group, QPalette::WindowText);
+    const QColor background = palette().color(group, QPalette::Window);
+    const QColor halftone = palette().color(group, QPalette::Mid);
+    const QRect outline = rect().adjusted(0, 0, -1, -1);
+    switch (r->style & SS_KIND_MASK) {
+    case SS_TEXT: paintText(painter, *r); break;
+    case SS_GROUPBOX: paintGroupBox(painter, *r); break;
+    case SS_ICON:
+    case SS_BITMAP:
+        if (r->image) {
+            const qreal ratio = devicePixelRatioF();
+            QPixmap image = renderImage(s, r->image, size(), ratio);
+            QSizeF shown = QSizeF(image.size()) / ratio;
+            painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
+                               image);
+        }
+        break;
+    case SS_FGNDRECT: painter.fillRect(rect(), foreground); break;
+    case SS_HALFTONERECT: painter.fillRect(rect(), halftone); break;
+    case SS_BKGNDRECT: painter.fillRect(rect(), background); break;
+    case SS_FGNDFRAME: painter.setPen(foreground), painter.drawRect(outline); break;
+    case SS_HALFTONEFRAME: painter.setPen(halftone), painter.drawRect(outline); break;
+    case SS_BKGNDFRAME: painter.setPen(background), painter.drawRect(outline); break;
+    case SS_SYSICON:
+        style()->standardIcon(QStyle::SP_MessageBoxInformation).paint(&painter, rect());
+        break;
+    default: break; // no kind yet: nothing to draw
+    }
+}
+
+void StaticWidget::paintText(QPainter& painter, const WindowRecord& r) {
+    QString text = displayText(r.text, r.presParams.font);
+    int flags = 0;
+    flags |= (r.style & DT_CENTER) ? Qt::AlignHCenter : (r.style & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    flags |= (r.style & DT_VCENTER) ? Qt::AlignVCenter : (r.style & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+    if (r.style & DT_WORDBREAK) flags |= Qt::TextWordWrap;
+    if (r.style & DT_MNEMONIC) {
+        text = mnemonicText(text);
+        flags |= Qt::TextShowMnemonic;
+    }
+    style()->drawItemText(&painter, rect(), flags, palette(), isEnabled(), text, QPalette::WindowText);
+}
+
+void StaticWidget::paintGroupBox(QPainter& painter, const WindowRecord& r) {
+    QStyleOptionGroupBox option;
+    option.initFrom(this);
+    option.text = displayText(r.text, r.presParams.font);
+    option.textAlignment = Qt::AlignLeft;
+    option.textColor = palette().color(QPalette::WindowText);
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    if (!option.text.isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
+    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+}
+
+HelpWindow::HelpWindow(const QString& title) : view(new QTextBrowser(this)) {
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    view->setOpenLinks(true);
+    resize(520, 440);
+}
+
+} // namespace rirezi::platform

@@ -1,0 +1,61 @@
+#pragma once
+// The Qt widgets the platform builds for windows that Qt has no ready
+// widget for: top-level windows and windows that draw themselves, static
+// controls, and the help window.
+
+#include <QFrame>
+#include <QWidget>
+
+#include "gui/platform/state.h"
+
+class QTextBrowser;
+
+namespace rirezi::platform {
+
+// Dialogs, frames, frame clients and other windows of programs' own classes.
+// Keeps the children of a window at their distance from its lower edge when
+// the window's height changes, and lays out a frame's menu bar and client.
+class WindowWidget : public QWidget {
+  public:
+    WindowWidget(Platform::State& s, Hwnd hwnd, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    Platform::State& s;
+    Hwnd hwnd;
+};
+
+// Static text, group box, image or rectangle, drawn as the window's style says.
+class StaticWidget : public QFrame {
+  public:
+    StaticWidget(Platform::State& s, Hwnd hwnd, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void paintText(QPainter& painter, const WindowRecord& r);
+    void paintGroupBox(QPainter& painter, const WindowRecord& r);
+
+    Platform::State& s;
+    Hwnd hwnd;
+};
+
+// A help instance's window: one page of a help library at a time.
+class HelpWindow : public QWidget {
+  public:
+    explicit HelpWindow(const QString& title);
+    QTextBrowser* browser() const { return view; }
+
+  private:
+    QTextBrowser* view;
+};
+
+// Shifts the children of a container after its height changed, and places
+// the menu bar and the client of a frame.
+void relayout(Platform::State& s, WindowRecord& r);
+
+} // namespace rirezi::platform

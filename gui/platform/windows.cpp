@@ -1,0 +1,217 @@
+// Place, size, visibility, focus, texts and presentation parameters of
+// windows, and the notifications that report their changes.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QWindow>
+
+#include "gui/platform/presentation.h"
+#include "gui/platform/state.h"
+#include "gui/platform/widgets.h"
+
+namespace rirezi::platform {
+
+void notifyGeometry(Platform::State& s, WindowRecord& r) {
+    if (!r.widget) return;
+    const WindowPos now = windowPosOf(s, r);
+    const WindowPos before = r.notifiedPos;
+    std::uint32_t flags = 0;
+    if (now.cx != before.cx || now.cy != before.cy) flags |= SWP_SIZE;
+    if (now.x != before.x || now.y != before.y) flags |= SWP_MOVE;
+    if (!flags) return;
+    r.notifiedPos = now;
+    if ((flags & SWP_SIZE) && r.image) refreshImage(s, r);
+    WindowPos change[2] = {now, before};
+    change[0].flags = flags;
+    s.platform.send(r.hwnd, WM_WINDOWPOSCHANGED, fromPointer(change), 0);
+}
+
+void notifyVisibility(Platform::State& s, WindowRecord& r, bool visible) {
+    if (r.notifiedVisible == visible) return;
+    r.notifiedVisible = visible;
+    s.platform.send(r.hwnd, WM_SHOW, visible ? 1 : 0, 0);
+}
+
+WindowPos Platform::windowPos(Hwnd hwnd) const {
+    auto* r = s->find(hwnd);
+    return r ? windowPosOf(*s, *r) : WindowPos{};
+}
+
+bool Platform::setWindowPos(Hwnd hwnd, int x, int y, int cx, int cy, std::uint32_t swpFlags) {
+    auto* r = s->require(hwnd);
+    if (!r || !r->widget) return false;
+    if (swpFlags & (SWP_MOVE | SWP_SIZE)) {
+        const WindowPos now = windowPosOf(*s, *r);
+        const bool move = swpFlags & SWP_MOVE;
+        const bool size = swpFlags & SWP_SIZE;
+        placeWidget(*s, *r, move ? x : now.x, move ? y : now.y, size ? cx : now.cx,
+                    size ? cy : now.cy);
+        notifyGeometry(*s, *r);
+    }
+    if (swpFlags & SWP_SHOW) showWindow(hwnd, true);
+    if (swpFlags & SWP_HIDE) showWindow(hwnd, false);
+    return true;
+}
+
+bool Platform::bringToTop(Hwnd hwnd) {
+    auto* r = s->require(hwnd);
+    if (!r || !r->widget) return false;
+    r->widget->raise();
+    return true;
+}
+
+bool Platform::isVisible(Hwnd hwnd) const {
+    auto* r = s->find(hwnd);
+    if (hwnd == HWND_DESKTOP) return true;
+    return r && r->widget && r->widget->isVisible();
+}
+
+bool Platform::showWindow(Hwnd hwnd, bool show) {
+    auto* r = s->require(hwnd);
+    if (!r || !r->widget) return false;
+    QWidget* w = r->widget;
+    if (!w->isWindow()) {
+        w->setVisible(show);
+        notifyVisibility(*s, *r, !w->isHidden());
+        return true;
+    }
+    if (show) {
+        // An owned window stays above its owner.
+        auto* owner = s->find(topLevel(r->owner));
+        if (owner && owner->widget && owner != r) {
+            w->winId();
+            owner->widget->winId();
+            if (w->windowHandle())
+                w->windowHandle()->setTransientParent(owner->widget->windowHandle());
+        }
+    }
+    w->setVisible(show);
+    notifyVisibility(*s, *r, show);
+    return true;
+}
+
+bool Platform::isEnabled(Hwnd hwnd) const {
+    auto* r = s->find(hwnd);
+    return r && r->widget && r->widget->isEnabled();
+}
+
+bool Platform::enableWindow(Hwnd hwnd, bool enable) {
+    auto* r = s->require(hwnd);
+    if (!r || !r->widget) return false;
+    const bool was = r->widget->isEnabled();
+    r->widget->setEnabled(enable);
+    if (was != enable) send(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
+    return true;
+}
+
+bool Platform::enableUpdate(Hwnd hwnd, bool enable) {
+    auto* r = s->require(hwnd);
+    if (!r || !r->widget) return false;
+    r->widget->setUpdatesEnabled(enable);
+    return true;
+}
+
+bool Platform::invalidate(Hwnd hwnd) {
+    auto* r = s->require(hwnd);
+    if (!r || !r->widget) return false;
+    r->widget->update();
+    return true;
+}
+
+bool Platform::setFocus(Hwnd hwnd) {
+    auto* r = s->require(hwnd);
+    if (!r || !r->widget) return false;
+    if (r->widget->isWindow()) r->widget->activateWindow();
+    r->widget->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+Hwnd Platform::focus() const {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto it = s->byWidget.find(w); it != s->byWidget.end()) return it.value();
+    return 0;
+}
+
+bool Platform::activate(Hwnd hwnd) {
+    auto* r = s->require(hwnd);
+    if (!r || !r->widget) return false;
+    QWidget* w = r->widget->window();
+    w->raise();
+    w->activateWindow();
+    return true;
+}
+
+std::string Platform::windowText(Hwnd hwnd) const {
+    auto* r = s->find(hwnd);
+    if (!r) return {};
+    if (auto* edit = qobject_cast<QLineEdit*>(r->widget.data())) return storedText(edit->text());
+    if (auto* mle = qobject_cast<QPlainTextEdit*>(r->widget.data()))
+        return mle->toPlainText().toStdString();
+    if (auto* combo = qobject_cast<QComboBox*>(r->widget.data()))
+        return storedText(combo->currentText());
+    return r->text;
+}
+
+bool Platform::setWindowText(Hwnd hwnd, std::string_view text) {
+    auto* r = s->require(hwnd);
+    if (!r) return false;
+    r->text = std::string(text);
+    refreshText(*s, *r);
+    return true;
+}
+
+void refreshText(Platform::State&, WindowRecord& r) {
+    QWidget* w = r.widget;
+    if (!w) return;
+    const QString shown = displayText(r.text, r.presParams.font);
+    if (w->isWindow()) w->setWindowTitle(QString::fromStdString(r.text));
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(mnemonicText(shown));
+    else if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(shown);
+    else if (auto* mle = qobject_cast<QPlainTextEdit*>(w)) mle->setPlainText(QString::fromStdString(r.text));
+    else if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEditText(shown);
+    else w->update();
+}
+
+PresParams Platform::presParams(Hwnd hwnd) const {
+    auto* r = s->find(hwnd);
+    return r ? r->presParams : PresParams{};
+}
+
+bool Platform::setPresParams(Hwnd hwnd, const PresParams& update) {
+    auto* r = s->require(hwnd);
+    if (!r || !r->widget) return false;
+    mergePresParams(r->presParams, update);
+    applyPresParams(r->widget, r->presParams);
+    // The face decides how the text is drawn; an entry field keeps what was typed.
+    if (r->kind != WidgetKind::EntryField && r->kind != WidgetKind::Mle &&
+        r->kind != WidgetKind::ComboBox)
+        refreshText(*s, *r);
+    send(hwnd, WM_PRESPARAMCHANGED, 0, 0);
+    return true;
+}
+
+std::pair<int, std::string> Platform::fontAttributes(Hwnd hwnd) const {
+    auto* r = s->find(hwnd);
+    if (!r || !r->widget) return {0, {}};
+    const QFont font = r->widget->font();
+    if (auto spec = parseFontSpec(r->presParams.font)) return {font.pointSize(), spec->face};
+    return {font.pointSize(), font.family().toStdString()};
+}
+
+bool Platform::fillRect(PaintContext& ctx, int x, int y, int cx, int cy, std::uint32_t rgb) {
+    if (!ctx.painter) return false;
+    ctx.painter->fillRect(QRect(x, ctx.cy - (y + cy), cx, cy), QColor::fromRgb(rgb));
+    return true;
+}
+
+std::uint32_t Platform::backgroundColour(Hwnd hwnd) const {
+    auto* r = s->find(hwnd);
+    const QPalette palette = r && r->widget ? r->widget->palette() : QApplication::palette();
+    return palette.color(QPalette::Window).rgb() & 0xFFFFFFu;
+}
+
+} // namespace rirezi::platform
