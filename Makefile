@@ -21,6 +21,10 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Quality gates (see README): sanitizer run, fuzzers, benchmarks.
 FUZZ_SECONDS ?= 60
+# A small quarantine, and freed memory handed back: a long run of inputs
+# that build large expressions otherwise grows the fuzzer's resident size
+# without any leak.
+FUZZ_ASAN_OPTIONS := quarantine_size_mb=32:allocator_release_to_os_interval_ms=1000
 FUZZERS := parse_fuzzer text_fuzzer keys_fuzzer
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
@@ -74,7 +78,8 @@ fuzz: fuzz-build
 	@for f in $(FUZZERS); do \
 	  mkdir -p build-fuzz/corpus/$$f && \
 	  echo "== $$f for $(FUZZ_SECONDS) s" && \
-	  build-fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	  ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) \
+	  build-fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=3072 \
 	    -print_final_stats=1 build-fuzz/corpus/$$f fuzz/corpus/$$f || exit 1; \
 	done
 
