@@ -217,12 +217,12 @@ MsgResult frameProc(Platform::State& s, Hwnd hwnd, Msg msg, MsgParam mp1, MsgPar
         auto* menu = s.find(r->menu);
         const int top = menu && menu->widget ? menu->widget->sizeHint().height() : 0;
         if (top != r->contentTop && r->widget) {
+            // The menu bar comes on top of the area the template gave; the
+            // lower left corner stays where the template put it.
+            const WindowPos pos = windowPosOf(s, *r);
             const int grow = top - r->contentTop;
             r->contentTop = top;
-            QSize size = r->widget->size() + QSize(0, grow);
-            if (r->widget->minimumHeight() == r->widget->maximumHeight())
-                r->widget->setFixedSize(size);
-            r->widget->resize(size);
+            placeWidget(s, *r, pos.x, pos.y, pos.cx, pos.cy + grow);
         }
         relayout(s, *r);
         notifyGeometry(s, *r);

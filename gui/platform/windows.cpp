@@ -169,7 +169,11 @@ void refreshText(Platform::State&, WindowRecord& r) {
     if (!w) return;
     const QString shown = displayText(r.text, r.presParams.font);
     if (w->isWindow()) w->setWindowTitle(QString::fromStdString(r.text));
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(mnemonicText(shown));
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->setText(mnemonicText(shown));
+        // The mnemonic is underlined, but the dialog keyboard answers it, not Qt.
+        button->setShortcut(QKeySequence());
+    }
     else if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(shown);
     else if (auto* mle = qobject_cast<QPlainTextEdit*>(w)) mle->setPlainText(QString::fromStdString(r.text));
     else if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEditText(shown);

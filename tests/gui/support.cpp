@@ -17,7 +17,7 @@ const PresParams KEY = {.foreground = 0xFBFBFB,
                         .disabledBackground = 0x181818,
                         .font = "8.Helv Bold"};
 
-PresParams display(const char* font) { return {.background = 0xA5FFFF, .font = font}; }
+PresParams display(const char* font) { return {.foreground = 0x000000, .background = 0xA5FFFF, .font = font}; }
 
 PresParams label(std::uint32_t colour, const char* font) { return {.foreground = colour, .font = font}; }
 
@@ -49,7 +49,7 @@ DialogTemplate face() {
         {CLASS_BUTTON, "~Save on exit", SAVE_BOX, 8, 28, 80, 10, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, {}},
         {CLASS_BUTTON, "Bee~p", BEEP_BOX, 8, 17, 80, 10, BS_AUTO3STATE | WS_TABSTOP, {}},
         {CLASS_ENTRYFIELD, "23", WIDTH_FIELD, 8, 3, 80, 12, ES_MARGIN | WS_TABSTOP, {}},
-        {CLASS_MLE, "", EDITOR, 96, 58, 96, 38, MLS_WORDWRAP | MLS_BORDER | MLS_VSCROLL | WS_TABSTOP, {.background = 0xFFFFFF, .font = "10.Courier"}},
+        {CLASS_MLE, "", EDITOR, 96, 58, 96, 38, MLS_WORDWRAP | MLS_BORDER | MLS_VSCROLL | WS_TABSTOP, {.foreground = 0x000000, .background = 0xFFFFFF, .font = "10.Courier"}},
         {CLASS_LISTBOX, "", VARIABLES, 96, 18, 60, 36, WS_TABSTOP, {}},
         {CLASS_COMBOBOX, "Courier", FONT_COMBO, 96, 3, 60, 12, CBS_DROPDOWNLIST, {}},
         {CLASS_STATIC, "#1009", CANCEL_IMAGE, 160, 42, 32, 12, SS_BITMAP, {}},
@@ -143,6 +143,7 @@ World::~World() {
 WindowProc World::recorder(GuiWindow& w, std::vector<Received>& log) {
     return [this, &w, &log](Hwnd h, Msg m, MsgParam a, MsgParam b) -> MsgResult {
         log.push_back({h, m, a, b});
+        if (m == WM_WINDOWPOSCHANGED) log.back().pos = *toPointer<WindowPos>(a);
         if (m == WM_GUIGETWINDOW) {
             *toPointer<GuiWindow>(b) = w;
             return 0;

@@ -63,12 +63,14 @@ enum : std::uint16_t {
 // Adds the test templates to the program's resources.
 void addTestTemplates(platform::Platform& platform);
 
-// A message as a procedure received it.
+// A message as a procedure received it; for WM_WINDOWPOSCHANGED also the new
+// place, which lives only while the message is handled.
 struct Received {
     Hwnd hwnd;
     Msg msg;
     MsgParam mp1;
     MsgParam mp2;
+    platform::WindowPos pos = {};
 };
 
 // Everything one test needs: its own working folder (so that no test meets a
