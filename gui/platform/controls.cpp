@@ -83,7 +83,7 @@ void buttonClicked(Platform::State& s, Hwnd hwnd) {
 }
 
 // Holds a multi-line field to its text limit by dropping what was just typed
-// beyond it.
+// beyond it, or the end of the text when the limit was lowered.
 void enforceLimit(Platform::State& s, Hwnd hwnd) {
     auto* r = s.find(hwnd);
     auto* mle = r ? qobject_cast<QPlainTextEdit*>(r->widget.data()) : nullptr;
@@ -91,6 +91,7 @@ void enforceLimit(Platform::State& s, Hwnd hwnd) {
     const int excess = mle->document()->characterCount() - 1 - r->textLimit;
     if (excess <= 0) return;
     QTextCursor cursor = mle->textCursor();
+    if (cursor.position() < excess) cursor.movePosition(QTextCursor::End); // a lower limit: cut the end
     cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, excess);
     cursor.removeSelectedText();
 }
@@ -181,7 +182,8 @@ MsgResult standardControlProc(Platform::State& s, Hwnd hwnd, Msg msg, MsgParam m
             // Straight to the widget: no event filters and no passing to parents.
             s.key.event->setAccepted(false);
             static_cast<QObject*>(r->widget.data())->event(s.key.event);
-            if (s.key.event->isAccepted()) return 1;
+            // The release of a key the widget uses stays with it as well.
+            if (s.key.event->isAccepted() || s.key.event->type() == QEvent::KeyRelease) return 1;
         }
         if (r->owner > HWND_OBJECT) return s.platform.send(r->owner, WM_CHAR, mp1, mp2);
         return 0;
@@ -351,9 +353,12 @@ int Platform::insertItem(Hwnd hwnd, int position, std::string_view text) {
         return at;
     }
     if (auto* combo = comboOf(*s, hwnd)) {
+        // A new item is not selected and does not replace what the field shows.
         const QString edit = combo->currentText();
+        const int selected = combo->currentIndex();
         combo->insertItem(at, fromView(text));
-        combo->setEditText(edit); // a new item does not replace what the field shows
+        combo->setCurrentIndex(selected < 0 ? -1 : selected + (at <= selected ? 1 : 0));
+        combo->setEditText(edit);
         return at;
     }
     return LIT_NONE;

@@ -108,6 +108,8 @@ bool dispatchKey(Platform::State& s, WindowRecord& r, QKeyEvent* e) {
     s.key = {e, hwnd};
     s.platform.send(hwnd, WM_CHAR, mp1, mp2);
     s.key = outer;
+    // Taken, whoever handled it: Qt must not offer it to the parent widgets too.
+    e->accept();
     return true;
 }
 
