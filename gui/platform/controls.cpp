@@ -179,8 +179,9 @@ MsgResult standardControlProc(Platform::State& s, Hwnd hwnd, Msg msg, MsgParam m
         return 0;
     case WM_CHAR:
         if (s.key.event && s.key.target == hwnd && r->widget && isNativeKey(*r, *s.key.event)) {
-            // Straight to the widget: no event filters and no passing to parents.
-            s.key.event->setAccepted(false);
+            // Straight to the widget: no event filters and no passing to
+            // parents. Handlers ignore() what they leave, as Qt's events come.
+            s.key.event->setAccepted(true);
             static_cast<QObject*>(r->widget.data())->event(s.key.event);
             // The release of a key the widget uses stays with it as well.
             if (s.key.event->isAccepted() || s.key.event->type() == QEvent::KeyRelease) return 1;
