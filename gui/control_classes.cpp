@@ -1,12 +1,12 @@
 #include "gui/control_classes.h"
 
-#include <algorithm>
-#include <array>
-#include <climits>
-
 #include "gui/default_handling.h"
 #include "gui/errors.h"
 #include "gui/window_protocol.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
 
 namespace rirezi {
 
@@ -21,8 +21,8 @@ struct ControlClass {
 };
 
 constexpr ControlClass CONTROL_CLASSES[] = {
-    {CLASS_BUTTON, "#BUTTON"},   {CLASS_ENTRYFIELD, "#ENTRYFIELD"}, {CLASS_MLE, "#MLE"},
-    {CLASS_LISTBOX, "#LISTBOX"}, {CLASS_COMBOBOX, "#COMBOBOX"},     {CLASS_STATIC, "#STATIC"},
+    {CLASS_BUTTON, "#BUTTON"},       {CLASS_ENTRYFIELD, "#ENTRYFIELD"}, {CLASS_MLE, "#MLE"},
+    {CLASS_LISTBOX, "#LISTBOX"},     {CLASS_COMBOBOX, "#COMBOBOX"},     {CLASS_STATIC, "#STATIC"},
     {CLASS_SCROLLBAR, "#SCROLLBAR"},
 };
 
@@ -71,7 +71,9 @@ bool created(Gui& gui, const GuiWindow& w) {
     return false;
 }
 
-std::int16_t low16(MsgParam value) { return static_cast<std::int16_t>(lowHalf(value)); }
+std::int16_t low16(MsgParam value) {
+    return static_cast<std::int16_t>(lowHalf(value));
+}
 
 // A "#n" text of a bitmap or icon button or static: the image of resource n
 // from the module of the owner's template, shown instead of the text.
@@ -87,17 +89,21 @@ MsgResult createControl(Gui& gui, const std::string& name, ControlClassData& dat
     const Style templateStyle = params ? params->style : 0;
     const Style staticKind = templateStyle & SS_KIND_MASK;
     const bool imageButton = name == CLASS_BUTTON && (templateStyle & (BS_BITMAP | BS_ICON));
-    const bool imageStatic = name == CLASS_STATIC && (staticKind == SS_ICON || staticKind == SS_BITMAP);
+    const bool imageStatic =
+        name == CLASS_STATIC && (staticKind == SS_ICON || staticKind == SS_BITMAP);
     if (params && (imageButton || imageStatic) && params->text.starts_with('#')) {
         GuiWindow owner;
         guiWindowOf(gui, params->owner, owner);
-        const auto id = static_cast<std::uint16_t>(textToNumber(std::string_view(params->text).substr(1)));
+        const auto id =
+            static_cast<std::uint16_t>(textToNumber(std::string_view(params->text).substr(1)));
         const bool icon = imageButton ? (templateStyle & BS_ICON) != 0 : staticKind == SS_ICON;
         image = icon ? p.loadPointer(owner.module, id) : p.loadBitmap(owner.module, id);
         if (image) {
             params->text.clear();
-            if (imageButton) params->image = image;
-            else params->style &= ~Style(0xF);
+            if (imageButton)
+                params->image = image;
+            else
+                params->style &= ~Style(0xF);
         }
     }
     const MsgResult result = defaultHandling(gui, hwnd, WM_CREATE, mp1, mp2, data.standardProc);
@@ -237,7 +243,8 @@ std::string_view controlKindName(std::string_view className, Style style) {
     if (className == CLASS_MLE) return "Multi-Line Entry";
     if (className == CLASS_LISTBOX) return "Listbox";
     if (className == CLASS_COMBOBOX) return "Combobox";
-    if (className == CLASS_SCROLLBAR) return (style & SBS_VERT) ? "Vert. Scrollbar" : "Horz. Scrollbar";
+    if (className == CLASS_SCROLLBAR)
+        return (style & SBS_VERT) ? "Vert. Scrollbar" : "Horz. Scrollbar";
     return KIND_UNKNOWN;
 }
 

@@ -39,7 +39,9 @@ Hwnd ownerUnder(Gui& gui, Hwnd window, Hwnd parent) {
     return at;
 }
 
-std::int16_t low16(MsgParam value) { return static_cast<std::int16_t>(lowHalf(value)); }
+std::int16_t low16(MsgParam value) {
+    return static_cast<std::int16_t>(lowHalf(value));
+}
 
 MsgResult getGeneric(Gui& gui, Hwnd hwnd, std::uint16_t number, MsgParam buffer) {
     Platform& p = gui.platform;
@@ -199,7 +201,8 @@ MsgResult frameProcedure(Gui& gui, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp
     case WM_INITMENU:
         if (gui.helpInstance) {
             if (msg == WM_INITMENU || mp1 != 0) {
-                gui.platform.send(gui.helpInstance, HM_SET_ACTIVE_WINDOW, MsgParam(hwnd), MsgParam(hwnd));
+                gui.platform.send(gui.helpInstance, HM_SET_ACTIVE_WINDOW, MsgParam(hwnd),
+                                  MsgParam(hwnd));
                 if (!sendToWindow(gui, hwnd, WM_GUIQUERYHELPLIB)) useHelpFile(gui, nullptr, 0);
             } else {
                 gui.platform.send(gui.helpInstance, HM_SET_ACTIVE_WINDOW, 0, 0);

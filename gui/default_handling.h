@@ -8,18 +8,18 @@
 // second level, defaultHandling, with the wrapped standard control as the
 // final target.
 
-#include <memory>
-
 #include "gui/gui.h"
+
+#include <memory>
 
 namespace rirezi {
 
 // Kept for every window createWindow made, as the window's user data.
 struct FrameRecord {
-    WindowProc previous;            // the window's procedure before the frame procedure
+    WindowProc previous; // the window's procedure before the frame procedure
     std::uint16_t id = 0;
     platform::ImageHandle pointer = 0; // property 14
-    Hwnd firstFocus = 0;            // given the focus by processWindow, then forgotten
+    Hwnd firstFocus = 0;               // given the focus by processWindow, then forgotten
 };
 
 FrameRecord* frameRecord(Gui& gui, Hwnd hwnd);

@@ -30,10 +30,10 @@ std::string runtimeErrorText(std::uint32_t code, std::uint32_t subCode, const ch
     std::string detailPart;
     if (detail && *detail) detailPart = "(" + std::string(detail) + ")";
     const std::string cause(causeText(code));
-    const int length = std::snprintf(nullptr, 0, "ErrCode: %08lX\nSubCode: %08lX %s\nCause: %s.",
-                                     static_cast<unsigned long>(code),
-                                     static_cast<unsigned long>(subCode), detailPart.c_str(),
-                                     cause.c_str());
+    const int length =
+        std::snprintf(nullptr, 0, "ErrCode: %08lX\nSubCode: %08lX %s\nCause: %s.",
+                      static_cast<unsigned long>(code), static_cast<unsigned long>(subCode),
+                      detailPart.c_str(), cause.c_str());
     std::string text(std::size_t(length), '\0');
     std::snprintf(text.data(), text.size() + 1, "ErrCode: %08lX\nSubCode: %08lX %s\nCause: %s.",
                   static_cast<unsigned long>(code), static_cast<unsigned long>(subCode),

@@ -5,12 +5,12 @@
 // A framework operation that fails shows the "Runtime Error" box with a code,
 // a sub code and the cause, then returns 0; the program carries on.
 
+#include "gui/gui.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "gui/gui.h"
 
 namespace rirezi {
 
@@ -18,8 +18,8 @@ enum ErrorCode : std::uint32_t {
     ERROR_NONE = 0,
     ERROR_OUT_OF_MEMORY = 1,
     ERROR_DIVIDE_BY_ZERO = 2,
-    ERROR_WINDOW_LOAD_FAILED = 3,  // createWindow: the template could not be loaded
-    ERROR_WINDOW_NOT_CREATED = 4,  // an operation on a GuiWindow that holds no window
+    ERROR_WINDOW_LOAD_FAILED = 3,   // createWindow: the template could not be loaded
+    ERROR_WINDOW_NOT_CREATED = 4,   // an operation on a GuiWindow that holds no window
     ERROR_RECURSIVE_EVENT_LOOP = 5, // handlers nested deeper than the guard allows
     ERROR_THREAD_ALREADY_STARTED = 6,
     ERROR_THREAD_NOT_STARTED = 7,

@@ -3,11 +3,11 @@
 // one per window it refers to and talks to the window through the framework
 // operations (gui/window_protocol.h) and the framework messages below.
 
+#include "gui/platform/message.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
-
-#include "gui/platform/message.h"
 
 namespace rirezi {
 
@@ -22,11 +22,11 @@ inline constexpr std::size_t KIND_SIZE = 24; // kind names hold 23 characters an
 
 struct GuiWindow {
     std::array<char, KIND_SIZE> kind{};
-    std::uint16_t id = 0;  // resource id of a window, control id of a control
-    Hwnd window = 0;       // the window itself (for "Frame" the frame); 0 while not created
-    Hwnd client = 0;       // the window that holds the controls
-    Hwnd parent = 0;       // the desktop for top-level windows
-    WindowProc procedure;  // the dialog procedure; for "Frame" the client class procedure
+    std::uint16_t id = 0;    // resource id of a window, control id of a control
+    Hwnd window = 0;         // the window itself (for "Frame" the frame); 0 while not created
+    Hwnd client = 0;         // the window that holds the controls
+    Hwnd parent = 0;         // the desktop for top-level windows
+    WindowProc procedure;    // the dialog procedure; for "Frame" the client class procedure
     ModuleHandle module = 0; // resources of the template; 0 is the program's own
 
     std::string_view kindName() const { return std::string_view(kind.data()); }
@@ -49,12 +49,12 @@ inline constexpr std::string_view KIND_MENU_ITEM = "Menu Item";
 
 // The framework's messages, just above the platform's own.
 enum : Msg {
-    WM_GUIDATAINDEX = platform::WM_USER + 1, // offset of the framework's window words; -1 for
-                                             // dialogs, frames and menus
-    WM_GUIGETWINDOW = platform::WM_USER + 2, // second: GuiWindow* to fill
-    WM_GUIGETPROPERTY = platform::WM_USER + 3, // first: property (high), id (low); second: buffer
-    WM_GUISETPROPERTY = platform::WM_USER + 4, // first: property (high), id (low); second: value
-    WM_GUIWINDOWLOADED = platform::WM_USER + 5, // to the client once the window is loaded
+    WM_GUIDATAINDEX = platform::WM_USER + 1,     // offset of the framework's window words; -1 for
+                                                 // dialogs, frames and menus
+    WM_GUIGETWINDOW = platform::WM_USER + 2,     // second: GuiWindow* to fill
+    WM_GUIGETPROPERTY = platform::WM_USER + 3,   // first: property (high), id (low); second: buffer
+    WM_GUISETPROPERTY = platform::WM_USER + 4,   // first: property (high), id (low); second: value
+    WM_GUIWINDOWLOADED = platform::WM_USER + 5,  // to the client once the window is loaded
     WM_GUIPARENTRESIZED = platform::WM_USER + 6, // to every descendant of a resized window
     WM_GUITHREADENDED = platform::WM_USER + 7,   // reserved
     WM_GUIQUERYQUIT = platform::WM_USER + 8,     // non-zero lets a quit through
@@ -71,7 +71,8 @@ enum GuiProperty : std::uint16_t {
     PROPERTY_Y = 5,
     PROPERTY_WIDTH = 6,
     PROPERTY_HEIGHT = 7,
-    PROPERTY_TEXT = 10, // get: the buffer is a std::string* to fill; set: the value is a const char*
+    PROPERTY_TEXT =
+        10, // get: the buffer is a std::string* to fill; set: the value is a const char*
     PROPERTY_VISIBLE = 11,
     PROPERTY_ENABLED = 12,
     PROPERTY_UPDATE = 13,

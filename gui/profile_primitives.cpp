@@ -20,8 +20,8 @@ int closeProfile(Gui& gui, ProfileHandle profile) {
     return gui.platform.closeProfile(profile) ? 0 : -1;
 }
 
-int readProfileData(Gui& gui, ProfileHandle profile, const char* app, const char* key,
-                    void* buffer, std::size_t count, std::size_t size) {
+int readProfileData(Gui& gui, ProfileHandle profile, const char* app, const char* key, void* buffer,
+                    std::size_t count, std::size_t size) {
     if (refused(app, key, count) || buffer == nullptr) return -1;
     const auto value = gui.platform.readProfile(profile, app, key);
     if (!value || value->size() != count * size) return -1;

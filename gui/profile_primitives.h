@@ -5,11 +5,11 @@
 // The reads and writes answer 0 on success and -1 on failure, and refuse
 // (-1) a null application or key name and a count of zero.
 
+#include "gui/gui.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
-
-#include "gui/gui.h"
 
 namespace rirezi {
 
@@ -23,8 +23,8 @@ int closeProfile(Gui& gui, ProfileHandle profile);
 
 // Reads count elements of size bytes into buffer, only when the value holds
 // exactly count * size bytes; otherwise buffer is left as it was.
-int readProfileData(Gui& gui, ProfileHandle profile, const char* app, const char* key,
-                    void* buffer, std::size_t count, std::size_t size);
+int readProfileData(Gui& gui, ProfileHandle profile, const char* app, const char* key, void* buffer,
+                    std::size_t count, std::size_t size);
 int writeProfileData(Gui& gui, ProfileHandle profile, const char* app, const char* key,
                      const void* data, std::size_t count, std::size_t size);
 

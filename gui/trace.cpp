@@ -1,8 +1,8 @@
+#include "gui/errors.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
-
-#include "gui/errors.h"
 
 namespace rirezi {
 
@@ -90,7 +90,9 @@ constexpr MessageName MESSAGE_NAMES[] = {
 };
 static_assert(std::size(MESSAGE_NAMES) == 72);
 static_assert(std::is_sorted(std::begin(MESSAGE_NAMES), std::end(MESSAGE_NAMES),
-                             [](const MessageName& a, const MessageName& b) { return a.number < b.number; }));
+                             [](const MessageName& a, const MessageName& b) {
+                                 return a.number < b.number;
+                             }));
 
 const char* messageName(Msg msg) {
     auto it = std::lower_bound(std::begin(MESSAGE_NAMES), std::end(MESSAGE_NAMES), msg,

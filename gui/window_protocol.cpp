@@ -67,9 +67,10 @@ int createWindow(Gui& gui, GuiWindow& w, const GuiWindow& owner) {
             p.setOwner(child, w.client);
     // 4. to 6. Menu, accelerator table and icon of the same id.
     if (const Hwnd menu = p.loadMenu(hwnd, w.module, w.id)) {
-        p.subclass(menu, [&gui, previous = p.procedure(menu)](Hwnd h, Msg m, MsgParam a, MsgParam b) {
-            return menuProcedure(gui, h, m, a, b, previous);
-        });
+        p.subclass(menu,
+                   [&gui, previous = p.procedure(menu)](Hwnd h, Msg m, MsgParam a, MsgParam b) {
+                       return menuProcedure(gui, h, m, a, b, previous);
+                   });
         p.send(menu, WM_CREATE, 0, 0);
     }
     if (const AccelHandle accel = p.loadAccelTable(w.module, w.id)) p.setAccelTable(hwnd, accel);
@@ -129,9 +130,12 @@ int findControl(Gui& gui, const GuiWindow& w, GuiWindow& out, std::uint16_t id,
     out.id = id;
     out.parent = w.window;
     out.module = w.module;
-    if (kind == KIND_MENU_BAR) out.window = p.frameMenu(w.window);
-    else if (kind == KIND_SUB_MENU || kind == KIND_MENU_ITEM) out.window = w.window;
-    else out.window = p.childWithId(w.client, id);
+    if (kind == KIND_MENU_BAR)
+        out.window = p.frameMenu(w.window);
+    else if (kind == KIND_SUB_MENU || kind == KIND_MENU_ITEM)
+        out.window = w.window;
+    else
+        out.window = p.childWithId(w.client, id);
     out.client = out.window;
     return 1;
 }
@@ -152,7 +156,8 @@ int setProperty(Gui& gui, const GuiWindow& w, std::uint16_t number, std::int16_t
 void getTextProperty(Gui& gui, std::string& out, const GuiWindow& w) {
     out.clear();
     if (!created(gui, w)) return;
-    sendToWindow(gui, w.window, WM_GUIGETPROPERTY, makeParam(w.id, PROPERTY_TEXT), fromPointer(&out));
+    sendToWindow(gui, w.window, WM_GUIGETPROPERTY, makeParam(w.id, PROPERTY_TEXT),
+                 fromPointer(&out));
 }
 
 int setTextProperty(Gui& gui, const GuiWindow& w, std::string_view text) {
@@ -177,9 +182,12 @@ MsgResult sendToWindow(Gui& gui, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2)
 
 void guiWindowOf(Gui& gui, Hwnd hwnd, GuiWindow& out) {
     Platform& p = gui.platform;
-    if (hwnd == HWND_DESKTOP) out = gui.desktop;
-    else if (hwnd == HWND_OBJECT) out = gui.object;
-    else if (!p.isWindow(hwnd)) out = gui.other;
+    if (hwnd == HWND_DESKTOP)
+        out = gui.desktop;
+    else if (hwnd == HWND_OBJECT)
+        out = gui.object;
+    else if (!p.isWindow(hwnd))
+        out = gui.other;
     else {
         const Hwnd client = p.frameClient(hwnd);
         const Hwnd asked = client ? client : hwnd;

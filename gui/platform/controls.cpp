@@ -1,6 +1,8 @@
 // The standard controls: their procedure, their clicks, which keys their Qt
 // widget handles itself, and the operations programs run on them.
 
+#include "gui/platform/state.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -11,8 +13,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
-
-#include "gui/platform/state.h"
 
 namespace rirezi::platform {
 
@@ -25,7 +25,9 @@ bool isRadio(Style style) {
 
 void showCheck(QAbstractButton* button, int state) {
     if (auto* box = qobject_cast<QCheckBox*>(button); box && box->isTristate())
-        box->setCheckState(state == 2 ? Qt::PartiallyChecked : state == 1 ? Qt::Checked : Qt::Unchecked);
+        box->setCheckState(state == 2   ? Qt::PartiallyChecked
+                           : state == 1 ? Qt::Checked
+                                        : Qt::Unchecked);
     else
         button->setChecked(state == 1);
 }
@@ -91,7 +93,8 @@ void enforceLimit(Platform::State& s, Hwnd hwnd) {
     const int excess = mle->document()->characterCount() - 1 - r->textLimit;
     if (excess <= 0) return;
     QTextCursor cursor = mle->textCursor();
-    if (cursor.position() < excess) cursor.movePosition(QTextCursor::End); // a lower limit: cut the end
+    if (cursor.position() < excess)
+        cursor.movePosition(QTextCursor::End); // a lower limit: cut the end
     cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, excess);
     cursor.removeSelectedText();
 }
@@ -126,7 +129,8 @@ bool editKey(const QKeyEvent& e, bool readOnly) {
 // the control's owner, as in a dialog the dialog decides about Tab, Enter and
 // the arrows.
 bool isNativeKey(const WindowRecord& r, const QKeyEvent& e) {
-    const bool plain = (e.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+    const bool plain =
+        (e.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
     switch (r.kind) {
     case WidgetKind::Button: return plain && e.key() == Qt::Key_Space;
     case WidgetKind::EntryField: return editKey(e, r.style & ES_READONLY);
@@ -196,7 +200,8 @@ void applyCreateParams(Platform::State& s, WindowRecord& r, const CreateParams& 
     r.style = params.style;
     r.text = params.text;
     if (params.image) r.image = params.image;
-    if (auto* push = qobject_cast<QPushButton*>(r.widget.data())) push->setDefault(r.style & BS_DEFAULT);
+    if (auto* push = qobject_cast<QPushButton*>(r.widget.data()))
+        push->setDefault(r.style & BS_DEFAULT);
     refreshText(s, r);
     refreshImage(s, r);
 }
@@ -219,9 +224,11 @@ void refreshImage(Platform::State& s, WindowRecord& r) {
 void connectControlSignals(Platform::State& s, WindowRecord& r) {
     const Hwnd hwnd = r.hwnd;
     if (auto* button = qobject_cast<QAbstractButton*>(r.widget.data()))
-        QObject::connect(button, &QAbstractButton::clicked, button, [&s, hwnd] { buttonClicked(s, hwnd); });
+        QObject::connect(button, &QAbstractButton::clicked, button,
+                         [&s, hwnd] { buttonClicked(s, hwnd); });
     if (auto* mle = qobject_cast<QPlainTextEdit*>(r.widget.data()))
-        QObject::connect(mle, &QPlainTextEdit::textChanged, mle, [&s, hwnd] { enforceLimit(s, hwnd); });
+        QObject::connect(mle, &QPlainTextEdit::textChanged, mle,
+                         [&s, hwnd] { enforceLimit(s, hwnd); });
 }
 
 int Platform::checkState(Hwnd hwnd) const {
@@ -229,7 +236,9 @@ int Platform::checkState(Hwnd hwnd) const {
     auto* button = r ? qobject_cast<QAbstractButton*>(r->widget.data()) : nullptr;
     if (!button || !button->isCheckable()) return 0;
     if (auto* box = qobject_cast<QCheckBox*>(button); box && box->isTristate())
-        return box->checkState() == Qt::PartiallyChecked ? 2 : box->checkState() == Qt::Checked ? 1 : 0;
+        return box->checkState() == Qt::PartiallyChecked ? 2
+               : box->checkState() == Qt::Checked        ? 1
+                                                         : 0;
     return button->isChecked() ? 1 : 0;
 }
 
@@ -336,7 +345,9 @@ QComboBox* comboOf(const Platform::State& s, Hwnd hwnd) {
     return r ? qobject_cast<QComboBox*>(r->widget.data()) : nullptr;
 }
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 } // namespace
 
@@ -373,9 +384,12 @@ bool Platform::deleteItem(Hwnd hwnd, int index) {
 }
 
 bool Platform::deleteAllItems(Hwnd hwnd) {
-    if (auto* list = listOf(*s, hwnd)) list->clear();
-    else if (auto* combo = comboOf(*s, hwnd)) combo->clear();
-    else return false;
+    if (auto* list = listOf(*s, hwnd))
+        list->clear();
+    else if (auto* combo = comboOf(*s, hwnd))
+        combo->clear();
+    else
+        return false;
     return true;
 }
 
@@ -407,11 +421,14 @@ int Platform::selectedItem(Hwnd hwnd) const {
             if (first == LIT_NONE || list->row(item) < first) first = list->row(item);
         return first;
     }
-    if (auto* combo = comboOf(*s, hwnd)) return combo->currentIndex() < 0 ? LIT_NONE : combo->currentIndex();
+    if (auto* combo = comboOf(*s, hwnd))
+        return combo->currentIndex() < 0 ? LIT_NONE : combo->currentIndex();
     return LIT_NONE;
 }
 
-int Platform::itemTextLength(Hwnd hwnd, int index) const { return int(itemText(hwnd, index).size()); }
+int Platform::itemTextLength(Hwnd hwnd, int index) const {
+    return int(itemText(hwnd, index).size());
+}
 
 std::string Platform::itemText(Hwnd hwnd, int index) const {
     if (auto* list = listOf(*s, hwnd); list && list->item(index))

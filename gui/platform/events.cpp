@@ -3,10 +3,10 @@
 // WM_WINDOWPOSCHANGED, hiding and showing into WM_SHOW, activation into
 // WM_ACTIVATE. Input to a window whose owned window runs modally is dropped.
 
-#include <QKeyEvent>
-
 #include "gui/platform/state.h"
 #include "gui/platform/widgets.h"
+
+#include <QKeyEvent>
 
 namespace rirezi::platform {
 
@@ -18,13 +18,27 @@ struct VirtualKey {
 };
 
 constexpr VirtualKey VIRTUAL_KEYS[] = {
-    {Qt::Key_Backspace, VK_BACKSPACE}, {Qt::Key_Tab, VK_TAB},         {Qt::Key_Backtab, VK_BACKTAB},
-    {Qt::Key_Return, VK_NEWLINE},      {Qt::Key_Enter, VK_ENTER},     {Qt::Key_Escape, VK_ESC},
-    {Qt::Key_Space, VK_SPACE},         {Qt::Key_PageUp, VK_PAGEUP},   {Qt::Key_PageDown, VK_PAGEDOWN},
-    {Qt::Key_End, VK_END},             {Qt::Key_Home, VK_HOME},       {Qt::Key_Left, VK_LEFT},
-    {Qt::Key_Up, VK_UP},               {Qt::Key_Right, VK_RIGHT},     {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Insert, VK_INSERT},       {Qt::Key_Delete, VK_DELETE},   {Qt::Key_Shift, VK_SHIFT},
-    {Qt::Key_Control, VK_CTRL},        {Qt::Key_Alt, VK_ALT},         {Qt::Key_CapsLock, VK_CAPSLOCK},
+    {Qt::Key_Backspace, VK_BACKSPACE},
+    {Qt::Key_Tab, VK_TAB},
+    {Qt::Key_Backtab, VK_BACKTAB},
+    {Qt::Key_Return, VK_NEWLINE},
+    {Qt::Key_Enter, VK_ENTER},
+    {Qt::Key_Escape, VK_ESC},
+    {Qt::Key_Space, VK_SPACE},
+    {Qt::Key_PageUp, VK_PAGEUP},
+    {Qt::Key_PageDown, VK_PAGEDOWN},
+    {Qt::Key_End, VK_END},
+    {Qt::Key_Home, VK_HOME},
+    {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, VK_RIGHT},
+    {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Insert, VK_INSERT},
+    {Qt::Key_Delete, VK_DELETE},
+    {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CTRL},
+    {Qt::Key_Alt, VK_ALT},
+    {Qt::Key_CapsLock, VK_CAPSLOCK},
     {Qt::Key_NumLock, VK_NUMLOCK},
 };
 
@@ -100,7 +114,8 @@ bool dispatchKey(Platform::State& s, WindowRecord& r, QKeyEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const Hwnd top = s.platform.topLevel(hwnd);
         if (const std::uint16_t command = accelerator(s, top, mp1, mp2)) {
-            s.platform.send(top, WM_COMMAND, makeParam(command, 0), makeParam(CMDSRC_ACCELERATOR, 0));
+            s.platform.send(top, WM_COMMAND, makeParam(command, 0),
+                            makeParam(CMDSRC_ACCELERATOR, 0));
             return true;
         }
     }
@@ -171,7 +186,8 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
         if (window)
-            s.platform.send(r->hwnd, WM_ACTIVATE, type == QEvent::WindowActivate ? 1 : 0, MsgParam(r->hwnd));
+            s.platform.send(r->hwnd, WM_ACTIVATE, type == QEvent::WindowActivate ? 1 : 0,
+                            MsgParam(r->hwnd));
         return false;
     case QEvent::FocusIn:
     case QEvent::FocusOut:

@@ -3,12 +3,12 @@
 // with contents.html, using.html (help on using help) and optional
 // index.html and panel<n>.html pages.
 
+#include "gui/platform/state.h"
+#include "gui/platform/widgets.h"
+
 #include <QFile>
 #include <QTextBrowser>
 #include <QUrl>
-
-#include "gui/platform/state.h"
-#include "gui/platform/widgets.h"
 
 namespace rirezi::platform {
 
@@ -28,7 +28,9 @@ QString libraryFolder(const Platform::State& s, const std::string& library) {
     return QString::fromStdString(s.modules[0].folder() + "/help/" + stem + "/");
 }
 
-bool libraryExists(const QString& folder) { return QFile::exists(folder + "contents.html"); }
+bool libraryExists(const QString& folder) {
+    return QFile::exists(folder + "contents.html");
+}
 
 } // namespace
 
@@ -38,10 +40,12 @@ Hwnd Platform::createHelpInstance(const HelpInit& init) {
         s->lastError = PMERR_RESOURCE_NOT_FOUND;
         return 0;
     }
-    const Hwnd help = createWindow(HWND_DESKTOP, "#HELP", init.title, 0, 0, 0, 520, 440, HWND_DESKTOP, 0);
+    const Hwnd help =
+        createWindow(HWND_DESKTOP, "#HELP", init.title, 0, 0, 0, 520, 440, HWND_DESKTOP, 0);
     if (!help) return 0;
     s->find(help)->help = std::make_shared<HelpState>(HelpState{init.library, folder});
-    if (init.helpTable) send(help, HM_LOAD_HELP_TABLE, makeParam(init.helpTable, 0), init.helpTableModule);
+    if (init.helpTable)
+        send(help, HM_LOAD_HELP_TABLE, makeParam(init.helpTable, 0), init.helpTableModule);
     return help;
 }
 
@@ -63,7 +67,7 @@ MsgResult helpProc(Platform::State& s, Hwnd hwnd, Msg msg, MsgParam mp1, MsgPara
     case HM_HELP_CONTENTS: return show(QStringLiteral("contents.html"));
     case HM_HELP_INDEX:
         return QFile::exists(help.folder + "index.html") ? show(QStringLiteral("index.html"))
-                                                          : show(QStringLiteral("contents.html"));
+                                                         : show(QStringLiteral("contents.html"));
     case HM_DISPLAY_HELP:
         if (mp1 == 0 && mp2 == 0) return show(QStringLiteral("using.html"));
         return show(QStringLiteral("panel%1.html").arg(lowHalf(mp1)));

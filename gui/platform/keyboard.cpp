@@ -1,9 +1,9 @@
 // The dialog keyboard: mnemonics with Alt, Tab and Backtab over the tab
 // stops, the arrow keys inside a group, Enter for the default push button.
 
-#include <QString>
-
 #include "gui/platform/state.h"
+
+#include <QString>
 
 namespace rirezi::platform {
 
@@ -92,7 +92,8 @@ bool Platform::dialogKeys(Hwnd container, MsgParam mp1, MsgParam mp2) {
     case VK_BACKTAB: {
         std::vector<Hwnd> stops;
         for (Hwnd child : kids)
-            if (auto* c = s->find(child); c && ((c->style & WS_TABSTOP) || child == current) && canFocus(*c))
+            if (auto* c = s->find(child);
+                c && ((c->style & WS_TABSTOP) || child == current) && canFocus(*c))
                 stops.push_back(child);
         if (!up)
             if (Hwnd next = step(stops, current, vk == VK_TAB)) setFocus(next);
@@ -116,7 +117,8 @@ bool Platform::dialogKeys(Hwnd container, MsgParam mp1, MsgParam mp2) {
             if (canFocus(*c)) group.push_back(*it);
         }
         if (!up)
-            if (Hwnd next = step(group, current, vk == VK_RIGHT || vk == VK_DOWN); next && next != current) {
+            if (Hwnd next = step(group, current, vk == VK_RIGHT || vk == VK_DOWN);
+                next && next != current) {
                 setFocus(next);
                 if (isRadioButton(*s->find(next))) click(next);
             }

@@ -1,6 +1,11 @@
 // Creating windows, loading them from templates, destroying them; menus,
 // accelerator tables and images by resource id.
 
+#include "gui/platform/presentation.h"
+#include "gui/platform/state.h"
+#include "gui/platform/widgets.h"
+
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,16 +16,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <cmath>
-
-#include "gui/platform/presentation.h"
-#include "gui/platform/state.h"
-#include "gui/platform/widgets.h"
 
 namespace rirezi::platform {
 
@@ -142,7 +142,8 @@ QAction* findAction(const QList<QAction*>& actions, std::uint16_t item) {
     return nullptr;
 }
 
-void addMenuItems(Platform::State& s, Hwnd menu, QWidget* holder, const std::vector<MenuItem>& items) {
+void addMenuItems(Platform::State& s, Hwnd menu, QWidget* holder,
+                  const std::vector<MenuItem>& items) {
     for (const MenuItem& item : items) {
         auto* bar = qobject_cast<QMenuBar*>(holder);
         auto* list = qobject_cast<QMenu*>(holder);
@@ -256,8 +257,8 @@ WindowPos windowPosOf(const Platform::State& s, const WindowRecord& r) {
 }
 
 Hwnd Platform::createWindow(Hwnd parent, const std::string& className, const std::string& text,
-                            Style style, int x, int y, int cx, int cy, Hwnd owner,
-                            std::uint16_t id, const PresParams& presParams, void* createParam) {
+                            Style style, int x, int y, int cx, int cy, Hwnd owner, std::uint16_t id,
+                            const PresParams& presParams, void* createParam) {
     auto cls = s->classes.find(className);
     if (cls == s->classes.end()) {
         s->lastError = PMERR_INVALID_CLASS;
@@ -335,8 +336,8 @@ Hwnd Platform::loadDialog(Hwnd parent, Hwnd owner, WindowProc dialogProc, Module
         return Hwnd(0);
     };
     if (frame && !t->clientClass.empty()) {
-        holder = createWindow(hwnd, t->clientClass, "", WS_VISIBLE, 0, 0, px(t->cx), px(t->cy), hwnd,
-                              FID_CLIENT, t->clientPresParams, createParam);
+        holder = createWindow(hwnd, t->clientClass, "", WS_VISIBLE, 0, 0, px(t->cx), px(t->cy),
+                              hwnd, FID_CLIENT, t->clientPresParams, createParam);
         if (!holder) return fail();
         s->find(hwnd)->client = holder;
         relayout(*s, *s->find(hwnd));
@@ -385,8 +386,10 @@ bool Platform::setParent(Hwnd hwnd, Hwnd newParent) {
     if (auto* old = s->find(r->parent)) std::erase(old->children, hwnd);
     r->parent = p->hwnd;
     p->children.push_back(hwnd);
-    if (p->hwnd <= HWND_OBJECT) r->widget->setParent(nullptr, Qt::Window);
-    else r->widget->setParent(s->container(*p));
+    if (p->hwnd <= HWND_OBJECT)
+        r->widget->setParent(nullptr, Qt::Window);
+    else
+        r->widget->setParent(s->container(*p));
     placeWidget(*s, *r, pos.x, pos.y, pos.cx, pos.cy);
     r->notifiedPos = windowPosOf(*s, *r);
     r->widget->setVisible(shown);

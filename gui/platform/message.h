@@ -33,8 +33,12 @@ constexpr std::uint16_t lowHalf(MsgParam p) {
 constexpr std::uint16_t highHalf(MsgParam p) {
     return static_cast<std::uint16_t>(static_cast<std::uint32_t>(p) >> 16);
 }
-template <class T> MsgParam fromPointer(T* p) { return reinterpret_cast<MsgParam>(p); }
-template <class T> T* toPointer(MsgParam p) { return reinterpret_cast<T*>(p); }
+template <class T> MsgParam fromPointer(T* p) {
+    return reinterpret_cast<MsgParam>(p);
+}
+template <class T> T* toPointer(MsgParam p) {
+    return reinterpret_cast<T*>(p);
+}
 
 // Window messages. The numbers are fixed: traces print them by number and by
 // name, and the framework's own messages start at 4097 above these.
@@ -117,10 +121,10 @@ enum : Msg {
                       // second: character (low), virtual key (high)
 
     // Help instance messages.
-    HM_DISPLAY_HELP = 0x0200,   // first: panel number, 0 with second 0 = help on using help
-    HM_HELP_CONTENTS = 0x0201,  // show the contents page
-    HM_HELP_INDEX = 0x0202,     // show the index page (the contents page when there is none)
-    HM_SET_ACTIVE_WINDOW = 0x0203, // first: the window help is given for
+    HM_DISPLAY_HELP = 0x0200,          // first: panel number, 0 with second 0 = help on using help
+    HM_HELP_CONTENTS = 0x0201,         // show the contents page
+    HM_HELP_INDEX = 0x0202,            // show the index page (the contents page when there is none)
+    HM_SET_ACTIVE_WINDOW = 0x0203,     // first: the window help is given for
     HM_SET_HELP_LIBRARY_NAME = 0x0204, // first: const char* library name; answer 0 when found
     HM_LOAD_HELP_TABLE = 0x0205,       // first: help table id (low); second: module
 

@@ -1,8 +1,8 @@
 // Message boxes: the presenter a program or a test installs, or a QMessageBox.
 
-#include <QMessageBox>
-
 #include "gui/platform/state.h"
+
+#include <QMessageBox>
 
 namespace rirezi::platform {
 
@@ -16,14 +16,18 @@ struct BoxButton {
 // The buttons of each MB_ button style, in the order they stand in the box.
 const std::vector<BoxButton>& buttonsOf(Style style) {
     static const std::vector<BoxButton> ok = {{QMessageBox::Ok, MBID_OK}};
-    static const std::vector<BoxButton> okCancel = {{QMessageBox::Ok, MBID_OK}, {QMessageBox::Cancel, MBID_CANCEL}};
+    static const std::vector<BoxButton> okCancel = {{QMessageBox::Ok, MBID_OK},
+                                                    {QMessageBox::Cancel, MBID_CANCEL}};
     static const std::vector<BoxButton> retryCancel = {{QMessageBox::Retry, MBID_RETRY},
                                                        {QMessageBox::Cancel, MBID_CANCEL}};
-    static const std::vector<BoxButton> abortRetryIgnore = {
-        {QMessageBox::Abort, MBID_ABORT}, {QMessageBox::Retry, MBID_RETRY}, {QMessageBox::Ignore, MBID_IGNORE}};
-    static const std::vector<BoxButton> yesNo = {{QMessageBox::Yes, MBID_YES}, {QMessageBox::No, MBID_NO}};
-    static const std::vector<BoxButton> yesNoCancel = {
-        {QMessageBox::Yes, MBID_YES}, {QMessageBox::No, MBID_NO}, {QMessageBox::Cancel, MBID_CANCEL}};
+    static const std::vector<BoxButton> abortRetryIgnore = {{QMessageBox::Abort, MBID_ABORT},
+                                                            {QMessageBox::Retry, MBID_RETRY},
+                                                            {QMessageBox::Ignore, MBID_IGNORE}};
+    static const std::vector<BoxButton> yesNo = {{QMessageBox::Yes, MBID_YES},
+                                                 {QMessageBox::No, MBID_NO}};
+    static const std::vector<BoxButton> yesNoCancel = {{QMessageBox::Yes, MBID_YES},
+                                                       {QMessageBox::No, MBID_NO},
+                                                       {QMessageBox::Cancel, MBID_CANCEL}};
     static const std::vector<BoxButton> cancel = {{QMessageBox::Cancel, MBID_CANCEL}};
     switch (style & MB_BUTTON_MASK) {
     case MB_OKCANCEL: return okCancel;

@@ -1,19 +1,21 @@
 #include "gui/platform/platform.h"
 
+#include "gui/platform/message_file.h"
+#include "gui/platform/presentation.h"
+#include "gui/platform/state.h"
+#include "gui/platform/widgets.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "gui/platform/message_file.h"
-#include "gui/platform/presentation.h"
-#include "gui/platform/state.h"
-#include "gui/platform/widgets.h"
-
 // The artwork, help pages and other files compiled into the program; the
 // library that holds them is static, so the program registers them itself.
-static void registerPlatformResources() { Q_INIT_RESOURCE(rirezi); }
+static void registerPlatformResources() {
+    Q_INIT_RESOURCE(rirezi);
+}
 
 namespace rirezi::platform {
 
@@ -30,17 +32,24 @@ struct StandardClass {
 };
 
 constexpr StandardClass STANDARD_CLASSES[] = {
-    {"#FRAME", WidgetKind::Frame, 0},       {"#DIALOG", WidgetKind::Dialog, 0},
-    {"#BUTTON", WidgetKind::Button, 8},     {"#ENTRYFIELD", WidgetKind::EntryField, 12},
-    {"#MLE", WidgetKind::Mle, 16},          {"#LISTBOX", WidgetKind::ListBox, 12},
-    {"#COMBOBOX", WidgetKind::ComboBox, 16}, {"#STATIC", WidgetKind::Static, 8},
-    {"#SCROLLBAR", WidgetKind::ScrollBar, 8}, {"#MENU", WidgetKind::Menu, 0},
+    {"#FRAME", WidgetKind::Frame, 0},
+    {"#DIALOG", WidgetKind::Dialog, 0},
+    {"#BUTTON", WidgetKind::Button, 8},
+    {"#ENTRYFIELD", WidgetKind::EntryField, 12},
+    {"#MLE", WidgetKind::Mle, 16},
+    {"#LISTBOX", WidgetKind::ListBox, 12},
+    {"#COMBOBOX", WidgetKind::ComboBox, 16},
+    {"#STATIC", WidgetKind::Static, 8},
+    {"#SCROLLBAR", WidgetKind::ScrollBar, 8},
+    {"#MENU", WidgetKind::Menu, 0},
     {"#HELP", WidgetKind::Help, 0},
 };
 
 } // namespace
 
-QWidget* Platform::State::container(const WindowRecord& r) const { return r.widget; }
+QWidget* Platform::State::container(const WindowRecord& r) const {
+    return r.widget;
+}
 
 void registerStandardClasses(Platform::State& s) {
     for (const auto& c : STANDARD_CLASSES) {
@@ -112,9 +121,13 @@ std::optional<ClassInfo> Platform::classInfo(const std::string& name) const {
     return it->second;
 }
 
-bool Platform::isWindow(Hwnd hwnd) const { return s->find(hwnd) != nullptr; }
+bool Platform::isWindow(Hwnd hwnd) const {
+    return s->find(hwnd) != nullptr;
+}
 
-std::uint32_t Platform::lastError() const { return s->lastError; }
+std::uint32_t Platform::lastError() const {
+    return s->lastError;
+}
 
 MsgResult Platform::send(Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
     auto* r = s->require(hwnd);
@@ -127,8 +140,8 @@ MsgResult Platform::send(Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
 bool Platform::post(Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
     if (hwnd != 0 && !s->require(hwnd)) return false;
     s->posted.push_back({hwnd, msg, mp1, mp2});
-    QMetaObject::invokeMethod(s->bridge.get(), [&st = *s] { dispatchPosted(st); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        s->bridge.get(), [&st = *s] { dispatchPosted(st); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -162,7 +175,9 @@ WindowProc Platform::procedure(Hwnd hwnd) const {
     return r ? r->procedure : WindowProc{};
 }
 
-void Platform::setMessageHook(MessageHook hook) { s->hook = std::move(hook); }
+void Platform::setMessageHook(MessageHook hook) {
+    s->hook = std::move(hook);
+}
 
 MsgResult Platform::defaultDialogProc(Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
     switch (msg) {
@@ -189,7 +204,8 @@ MsgResult Platform::defaultWindowProc(Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam
     case WM_CLOSE: post(0, WM_QUIT, 0, 0); return 0;
     case WM_PAINT:
         if (auto* ctx = toPointer<PaintContext>(mp2); ctx && r && r->widget)
-            ctx->painter->fillRect(0, 0, ctx->cx, ctx->cy, r->widget->palette().color(QPalette::Window));
+            ctx->painter->fillRect(0, 0, ctx->cx, ctx->cy,
+                                   r->widget->palette().color(QPalette::Window));
         return 0;
     case WM_CHAR:
         // Keys a child window does not use go to its owner.
@@ -312,7 +328,9 @@ bool Platform::setWindowStyle(Hwnd hwnd, Style style) {
     return true;
 }
 
-double Platform::dialogUnit() const { return s->dialogUnit; }
+double Platform::dialogUnit() const {
+    return s->dialogUnit;
+}
 
 namespace {
 
@@ -400,7 +418,9 @@ bool Platform::isDismissed(Hwnd hwnd) const {
     return r && r->dismissed;
 }
 
-bool Platform::isQuitting() const { return s->quitting; }
+bool Platform::isQuitting() const {
+    return s->quitting;
+}
 
 std::optional<std::string> Platform::messageText(const std::string& file,
                                                  std::uint32_t number) const {
@@ -416,11 +436,17 @@ void Platform::setProgramDirectory(std::string directory) {
     s->programDirectory = std::move(directory);
 }
 
-const std::string& Platform::programDirectory() const { return s->programDirectory; }
+const std::string& Platform::programDirectory() const {
+    return s->programDirectory;
+}
 
-ProfileHandle Platform::openProfile(const std::string& path) { return s->profiles.open(path); }
+ProfileHandle Platform::openProfile(const std::string& path) {
+    return s->profiles.open(path);
+}
 
-bool Platform::closeProfile(ProfileHandle profile) { return s->profiles.close(profile); }
+bool Platform::closeProfile(ProfileHandle profile) {
+    return s->profiles.close(profile);
+}
 
 std::optional<std::size_t> Platform::profileSize(ProfileHandle profile, const std::string& app,
                                                  const std::string& key) const {

@@ -53,13 +53,10 @@ static_assert(SYMBOL_UPPER.size() == 26 && SYMBOL_LOWER.size() == 26);
 
 // Marks of the upper half of the symbol set, by their Latin-1 code.
 constexpr GlyphEntry SYMBOL_MARKS[] = {
-    {0xA3, u'≤'}, {0xA5, u'∞'}, {0xAB, u'↔'}, {0xAC, u'←'}, {0xAD, u'↑'},
-    {0xAE, u'→'}, // "®"
+    {0xA3, u'≤'}, {0xA5, u'∞'}, {0xAB, u'↔'}, {0xAC, u'←'}, {0xAD, u'↑'}, {0xAE, u'→'}, // "®"
     {0xAF, u'↓'}, {0xB0, u'°'}, {0xB1, u'±'}, {0xB3, u'≥'}, {0xB4, u'×'}, {0xB6, u'∂'},
-    {0xB8, u'÷'}, {0xB9, u'≠'}, {0xBA, u'≡'}, {0xBB, u'≈'},
-    {0xBF, u'↵'}, // "¿"
-    {0xD6, u'√'},
-    {0xE5, u'∑'}, // "å"
+    {0xB8, u'÷'}, {0xB9, u'≠'}, {0xBA, u'≡'}, {0xBB, u'≈'}, {0xBF, u'↵'}, // "¿"
+    {0xD6, u'√'}, {0xE5, u'∑'},                                           // "å"
     {0xF2, u'∫'},
 };
 
@@ -92,7 +89,9 @@ char16_t lookUp(const GlyphEntry* begin, const GlyphEntry* end, char16_t c, bool
     return c;
 }
 
-QColor colour(std::uint32_t rgb) { return QColor::fromRgb(rgb); }
+QColor colour(std::uint32_t rgb) {
+    return QColor::fromRgb(rgb);
+}
 
 void setRoles(QPalette& palette, QPalette::ColorGroup group,
               std::initializer_list<QPalette::ColorRole> roles, std::uint32_t rgb) {
@@ -130,7 +129,8 @@ QFont fontForSpec(const FontSpec& spec) {
     bool bold = false, italic = false;
     auto base = baseFace(spec.face, bold, italic);
     const FaceEntry* entry = findFace(base);
-    QFont font(entry ? QString::fromLatin1(entry->family) : QString::fromUtf8(base.data(), qsizetype(base.size())));
+    QFont font(entry ? QString::fromLatin1(entry->family)
+                     : QString::fromUtf8(base.data(), qsizetype(base.size())));
     font.setStyleHint(entry ? entry->hint : QFont::AnyStyle);
     font.setPointSize(spec.pointSize);
     for (const auto& attribute : spec.attributes) {
@@ -159,9 +159,12 @@ QString displayText(std::string_view text, std::string_view fontText) {
         char16_t c = ch.unicode();
         c = lookUp(std::begin(CODE_PAGE_GLYPHS), std::end(CODE_PAGE_GLYPHS), c, false);
         if (symbols) {
-            if (c >= u'A' && c <= u'Z') c = SYMBOL_UPPER[c - u'A'];
-            else if (c >= u'a' && c <= u'z') c = SYMBOL_LOWER[c - u'a'];
-            else c = lookUp(std::begin(SYMBOL_MARKS), std::end(SYMBOL_MARKS), c, false);
+            if (c >= u'A' && c <= u'Z')
+                c = SYMBOL_UPPER[c - u'A'];
+            else if (c >= u'a' && c <= u'z')
+                c = SYMBOL_LOWER[c - u'a'];
+            else
+                c = lookUp(std::begin(SYMBOL_MARKS), std::end(SYMBOL_MARKS), c, false);
         }
         ch = QChar(c);
     }
@@ -171,7 +174,8 @@ QString displayText(std::string_view text, std::string_view fontText) {
 std::string storedText(const QString& shown) {
     QString text = shown;
     for (auto& ch : text)
-        ch = QChar(lookUp(std::begin(CODE_PAGE_GLYPHS), std::end(CODE_PAGE_GLYPHS), ch.unicode(), true));
+        ch = QChar(
+            lookUp(std::begin(CODE_PAGE_GLYPHS), std::end(CODE_PAGE_GLYPHS), ch.unicode(), true));
     return text.toStdString();
 }
 
@@ -179,9 +183,12 @@ QString mnemonicText(const QString& text) {
     QString out;
     out.reserve(text.size() + 1);
     for (QChar ch : text) {
-        if (ch == u'&') out += u"&&";
-        else if (ch == u'~') out += u'&';
-        else out += ch;
+        if (ch == u'&')
+            out += u"&&";
+        else if (ch == u'~')
+            out += u'&';
+        else
+            out += ch;
     }
     return out;
 }

@@ -2,6 +2,9 @@
 // Inside the platform: the record kept for every window and the state of the
 // connection. Only the platform's own files include this.
 
+#include "gui/platform/platform.h"
+#include "gui/platform/profile.h"
+
 #include <QEventLoop>
 #include <QHash>
 #include <QIcon>
@@ -13,9 +16,6 @@
 #include <map>
 #include <memory>
 #include <vector>
-
-#include "gui/platform/platform.h"
-#include "gui/platform/profile.h"
 
 class QKeyEvent;
 class QSvgRenderer;
@@ -90,7 +90,6 @@ class EventBridge : public QObject {
     Platform::State& s;
 };
 
-
 struct Platform::State {
     Platform& platform;
     explicit State(Platform& p) : platform(p) {}
@@ -100,7 +99,7 @@ struct Platform::State {
     QHash<const QObject*, Hwnd> byWidget;
     std::map<std::string, ClassInfo> classes;
     std::vector<ResourceModule> modules;
-    std::vector<ImageEntry> images; // handle n is images[n - 1]
+    std::vector<ImageEntry> images;                // handle n is images[n - 1]
     std::map<std::string, ImageHandle> imageCache; // by file, so each image loads once
     std::vector<AccelTemplate> accels;
     struct Posted {

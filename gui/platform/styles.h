@@ -13,7 +13,8 @@ using Style = std::uint32_t;
 // Every window.
 inline constexpr Style WS_VISIBLE = 0x8000'0000;
 inline constexpr Style WS_DISABLED = 0x4000'0000;
-inline constexpr Style WS_GROUP = 0x0001'0000;   // starts a group of controls (arrow keys move inside it)
+inline constexpr Style WS_GROUP =
+    0x0001'0000; // starts a group of controls (arrow keys move inside it)
 inline constexpr Style WS_TABSTOP = 0x0002'0000; // Tab stops here
 
 // Buttons: the kind in the low four bits, then the flags.
@@ -26,8 +27,9 @@ inline constexpr Style BS_3STATE = 5;
 inline constexpr Style BS_AUTO3STATE = 6;
 inline constexpr Style BS_USERBUTTON = 7;
 inline constexpr Style BS_KIND_MASK = 0x000F;
-inline constexpr Style BS_BITMAP = 0x0010;         // the text "#n" names bitmap n, shown instead of the text
-inline constexpr Style BS_ICON = 0x0020;           // the text "#n" names icon n
+inline constexpr Style BS_BITMAP =
+    0x0010;                              // the text "#n" names bitmap n, shown instead of the text
+inline constexpr Style BS_ICON = 0x0020; // the text "#n" names icon n
 inline constexpr Style BS_DEFAULT = 0x0040;        // Enter presses this button
 inline constexpr Style BS_NOPOINTERFOCUS = 0x0080; // a mouse click does not take the focus
 inline constexpr Style BS_HELP = 0x0100;           // a help button: it sends no command

@@ -4,14 +4,14 @@
 // its windows once, in dialog units with the origin at the lower left of the
 // window and y upwards; loading turns the units into pixels.
 
+#include "gui/platform/message.h"
+#include "gui/platform/styles.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "gui/platform/message.h"
-#include "gui/platform/styles.h"
 
 namespace rirezi::platform {
 
@@ -26,7 +26,8 @@ struct PresParams {
     std::optional<std::uint32_t> disabledForeground = {};
     std::optional<std::uint32_t> disabledBackground = {};
     std::optional<std::uint32_t> border = {};
-    std::string font = {}; // point size, dot, face name, optional attributes: "10.Nocturo.Underscore"
+    std::string font =
+        {}; // point size, dot, face name, optional attributes: "10.Nocturo.Underscore"
 };
 
 struct ControlTemplate {
@@ -109,7 +110,8 @@ struct HelpTable {
 // folders of HTML pages, <folder>/help/<library name without extension>/.
 class ResourceModule {
   public:
-    explicit ResourceModule(std::string imageFolder = ":/rirezi") : images(std::move(imageFolder)) {}
+    explicit ResourceModule(std::string imageFolder = ":/rirezi")
+        : images(std::move(imageFolder)) {}
 
     void addDialog(std::uint16_t id, DialogTemplate t) { dialogs[id] = std::move(t); }
     void addMenu(std::uint16_t id, MenuTemplate t) { menus[id] = std::move(t); }

@@ -1,13 +1,13 @@
 #include "gui/platform/widgets.h"
 
+#include "gui/platform/presentation.h"
+
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-
-#include "gui/platform/presentation.h"
 
 namespace rirezi::platform {
 
@@ -69,8 +69,8 @@ void StaticWidget::paintEvent(QPaintEvent*) {
             const qreal ratio = devicePixelRatioF();
             QPixmap image = renderImage(s, r->image, size(), ratio);
             QSizeF shown = QSizeF(image.size()) / ratio;
-            painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
-                               image);
+            painter.drawPixmap(
+                QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), image);
         }
         break;
     case SS_FGNDRECT: painter.fillRect(rect(), foreground); break;
@@ -89,14 +89,19 @@ void StaticWidget::paintEvent(QPaintEvent*) {
 void StaticWidget::paintText(QPainter& painter, const WindowRecord& r) {
     QString text = displayText(r.text, r.presParams.font);
     int flags = 0;
-    flags |= (r.style & DT_CENTER) ? Qt::AlignHCenter : (r.style & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
-    flags |= (r.style & DT_VCENTER) ? Qt::AlignVCenter : (r.style & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+    flags |= (r.style & DT_CENTER)  ? Qt::AlignHCenter
+             : (r.style & DT_RIGHT) ? Qt::AlignRight
+                                    : Qt::AlignLeft;
+    flags |= (r.style & DT_VCENTER)  ? Qt::AlignVCenter
+             : (r.style & DT_BOTTOM) ? Qt::AlignBottom
+                                     : Qt::AlignTop;
     if (r.style & DT_WORDBREAK) flags |= Qt::TextWordWrap;
     if (r.style & DT_MNEMONIC) {
         text = mnemonicText(text);
         flags |= Qt::TextShowMnemonic;
     }
-    style()->drawItemText(&painter, rect(), flags, palette(), isEnabled(), text, QPalette::WindowText);
+    style()->drawItemText(&painter, rect(), flags, palette(), isEnabled(), text,
+                          QPalette::WindowText);
 }
 
 void StaticWidget::paintGroupBox(QPainter& painter, const WindowRecord& r) {

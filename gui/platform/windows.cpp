@@ -1,6 +1,10 @@
 // Place, size, visibility, focus, texts and presentation parameters of
 // windows, and the notifications that report their changes.
 
+#include "gui/platform/presentation.h"
+#include "gui/platform/state.h"
+#include "gui/platform/widgets.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -8,10 +12,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QWindow>
-
-#include "gui/platform/presentation.h"
-#include "gui/platform/state.h"
-#include "gui/platform/widgets.h"
 
 namespace rirezi::platform {
 
@@ -173,11 +173,14 @@ void refreshText(Platform::State&, WindowRecord& r) {
         button->setText(mnemonicText(shown));
         // The mnemonic is underlined, but the dialog keyboard answers it, not Qt.
         button->setShortcut(QKeySequence());
-    }
-    else if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(shown);
-    else if (auto* mle = qobject_cast<QPlainTextEdit*>(w)) mle->setPlainText(QString::fromStdString(r.text));
-    else if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEditText(shown);
-    else w->update();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(shown);
+    else if (auto* mle = qobject_cast<QPlainTextEdit*>(w))
+        mle->setPlainText(QString::fromStdString(r.text));
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        combo->setEditText(shown);
+    else
+        w->update();
 }
 
 PresParams Platform::presParams(Hwnd hwnd) const {

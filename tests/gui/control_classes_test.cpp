@@ -1,11 +1,11 @@
 // The control classes: kind names, images for "#n" texts, class properties,
 // list box items, fonts, window words.
 
+#include "tests/gui/support.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
-
-#include "tests/gui/support.h"
 
 using namespace rirezi;
 using namespace rirezi::platform;
@@ -57,7 +57,8 @@ class ControlClasses : public QObject {
         QTest::newRow("combination box") << int(FONT_COMBO) << "Combobox";
         QTest::newRow("static text") << int(DROP_LABEL) << "Static Text";
         QTest::newRow("group box") << int(ANGLE_GROUP) << "Group Box";
-        QTest::newRow("bitmap") << int(CANCEL_IMAGE) << "Bitmap"; // its style put back after creation
+        QTest::newRow("bitmap") << int(CANCEL_IMAGE)
+                                << "Bitmap"; // its style put back after creation
         QTest::newRow("icon") << int(FACE_ICON) << "Icon";
         QTest::newRow("rectangle") << int(MAGENTA_RECT) << "Rectangle";
     }
@@ -68,7 +69,8 @@ class ControlClasses : public QObject {
         GuiWindow c = control(std::uint16_t(id), "any"), found;
         QVERIFY(c.window != 0);
         guiWindowOf(*gui, c.window, found);
-        QCOMPARE(QString::fromLatin1(found.kindName().data(), qsizetype(found.kindName().size())), kind);
+        QCOMPARE(QString::fromLatin1(found.kindName().data(), qsizetype(found.kindName().size())),
+                 kind);
         QCOMPARE(found.id, std::uint16_t(id));
         QCOMPARE(found.parent, face.window);
     }
@@ -83,8 +85,8 @@ class ControlClasses : public QObject {
     void scrollBarClassIsLeftToThePrograms() {
         QVERIFY(!p->classInfo(CLASS_SCROLLBAR));
         QVERIFY(registerScrollBarClass(*gui));
-        const Hwnd bar = p->createWindow(face.window, CLASS_SCROLLBAR, "", WS_VISIBLE | SBS_VERT, 0, 0,
-                                         12, 60, face.window, 90);
+        const Hwnd bar = p->createWindow(face.window, CLASS_SCROLLBAR, "", WS_VISIBLE | SBS_VERT, 0,
+                                         0, 12, 60, face.window, 90);
         GuiWindow found, w;
         guiWindowOf(*gui, bar, found);
         QCOMPARE(found.kindName(), std::string_view("Vert. Scrollbar"));
@@ -104,7 +106,8 @@ class ControlClasses : public QObject {
         getTextProperty(*gui, text, control(BACKSPACE, "Push Button"));
         QCOMPARE(text, std::string());
         // A number that names no bitmap leaves the text.
-        auto* missing = qobject_cast<QPushButton*>(p->widget(control(NO_BITMAP, "Push Button").window));
+        auto* missing =
+            qobject_cast<QPushButton*>(p->widget(control(NO_BITMAP, "Push Button").window));
         QCOMPARE(missing->text(), QString("#9999"));
         QVERIFY(missing->icon().isNull());
     }
@@ -125,7 +128,8 @@ class ControlClasses : public QObject {
     // Radio buttons of a group: a click checks one and clears the others;
     // property 15 reads the check state.
     void radioButtonsCheckState() {
-        const GuiWindow radians = control(RADIANS, "Radio Button"), degrees = control(DEGREES, "Radio Button");
+        const GuiWindow radians = control(RADIANS, "Radio Button"),
+                        degrees = control(DEGREES, "Radio Button");
         rirezi::setProperty(*gui, radians, 15, 1);
         QCOMPARE(getProperty(*gui, radians, 15), std::int16_t(1));
         clickMark(p->widget(degrees.window));
@@ -140,10 +144,12 @@ class ControlClasses : public QObject {
     }
 
     void checkBoxesCountTheirStates() {
-        const GuiWindow save = control(SAVE_BOX, "Checkbox"), beep = control(BEEP_BOX, "3-State Checkbox");
+        const GuiWindow save = control(SAVE_BOX, "Checkbox"),
+                        beep = control(BEEP_BOX, "3-State Checkbox");
         clickMark(p->widget(save.window));
         QCOMPARE(getProperty(*gui, save, 15), std::int16_t(1));
-        QCOMPARE(getProperty(*gui, control(RADIANS, "Radio Button"), 15), std::int16_t(0)); // other group
+        QCOMPARE(getProperty(*gui, control(RADIANS, "Radio Button"), 15),
+                 std::int16_t(0)); // other group
         for (std::int16_t expected : {1, 2, 0}) {
             clickMark(p->widget(beep.window));
             QCOMPARE(getProperty(*gui, beep, 15), expected);
@@ -151,7 +157,8 @@ class ControlClasses : public QObject {
     }
 
     void defaultButtonProperty() {
-        const GuiWindow enter = control(ENTER_KEY, "Push Button"), back = control(BACKSPACE, "Push Button");
+        const GuiWindow enter = control(ENTER_KEY, "Push Button"),
+                        back = control(BACKSPACE, "Push Button");
         QCOMPARE(getProperty(*gui, enter, 17), std::int16_t(1));
         QCOMPARE(getProperty(*gui, back, 17), std::int16_t(0));
         rirezi::setProperty(*gui, back, 17, 1);
@@ -244,13 +251,16 @@ class ControlClasses : public QObject {
         QCOMPARE(getProperty(*gui, enter, 18), std::int16_t(0));
         rirezi::setProperty(*gui, enter, 16, 1); // no such button property: nothing happens
         QCOMPARE(getProperty(*gui, enter, 16), std::int16_t(0));
-        QCOMPARE(getProperty(*gui, control(PATH_LINE, "Entry Field"), 15), std::int16_t(0)); // set only
+        QCOMPARE(getProperty(*gui, control(PATH_LINE, "Entry Field"), 15),
+                 std::int16_t(0)); // set only
     }
 
     void fontTexts() {
         QCOMPARE(fontText(*gui, control(LEVEL_1, "Entry Field")), std::string("10.Vespera"));
-        QCOMPARE(fontText(*gui, control(PATH_LINE, "Entry Field")), std::string("10.Nocturo.Underscore"));
-        QCOMPARE(fontText(*gui, control(WIDTH_FIELD, "Entry Field")), std::string()); // none of its own
+        QCOMPARE(fontText(*gui, control(PATH_LINE, "Entry Field")),
+                 std::string("10.Nocturo.Underscore"));
+        QCOMPARE(fontText(*gui, control(WIDTH_FIELD, "Entry Field")),
+                 std::string()); // none of its own
         QCOMPARE(fontText(*gui, control(EDITOR, "Multi-Line Entry")), std::string("10.Courier"));
     }
 

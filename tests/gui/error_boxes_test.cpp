@@ -1,6 +1,8 @@
 // The Runtime Error box, message boxes with their captions, the message file
 // and the message trace.
 
+#include "tests/gui/support.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -9,8 +11,6 @@
 #include <QtTest>
 #include <iostream>
 #include <sstream>
-
-#include "tests/gui/support.h"
 
 using namespace rirezi;
 using namespace rirezi::platform;
@@ -40,14 +40,19 @@ class ErrorBoxes : public QObject {
         QTest::addColumn<QByteArray>("detail"); // null: no detail
         QTest::addColumn<QString>("text");
         QTest::newRow("window not created, no detail")
-            << 4u << 0u << QByteArray() << "ErrCode: 00000004\nSubCode: 00000000 \nCause: Window not created.";
+            << 4u << 0u << QByteArray()
+            << "ErrCode: 00000004\nSubCode: 00000000 \nCause: Window not created.";
         QTest::newRow("empty detail as none")
-            << 5u << 42u << QByteArray("") << "ErrCode: 00000005\nSubCode: 0000002A \nCause: Recursive event loop.";
+            << 5u << 42u << QByteArray("")
+            << "ErrCode: 00000005\nSubCode: 0000002A \nCause: Recursive event loop.";
         QTest::newRow("detail in parentheses")
             << 3u << 0x100Au << QByteArray("dialog 999")
             << "ErrCode: 00000003\nSubCode: 0000100A (dialog 999)\nCause: Window load failed.";
-        QTest::newRow("unknown code") << 9u << 0u << QByteArray() << "ErrCode: 00000009\nSubCode: 00000000 \nCause: Unknown error.";
-        QTest::newRow("code 0") << 0u << 0u << QByteArray() << "ErrCode: 00000000\nSubCode: 00000000 \nCause: No Error.";
+        QTest::newRow("unknown code")
+            << 9u << 0u << QByteArray()
+            << "ErrCode: 00000009\nSubCode: 00000000 \nCause: Unknown error.";
+        QTest::newRow("code 0") << 0u << 0u << QByteArray()
+                                << "ErrCode: 00000000\nSubCode: 00000000 \nCause: No Error.";
     }
 
     void runtimeErrorBox() {
@@ -55,7 +60,9 @@ class ErrorBoxes : public QObject {
         QFETCH(uint, subCode);
         QFETCH(QByteArray, detail);
         QFETCH(QString, text);
-        QCOMPARE(reportRuntimeError(*world->gui, code, subCode, detail.isNull() ? nullptr : detail.constData()), 0);
+        QCOMPARE(reportRuntimeError(*world->gui, code, subCode,
+                                    detail.isNull() ? nullptr : detail.constData()),
+                 0);
         QCOMPARE(world->boxes.size(), 1u);
         const MessageBoxRequest& box = world->boxes[0];
         QCOMPARE(QString::fromStdString(box.text), text);
@@ -70,11 +77,16 @@ class ErrorBoxes : public QObject {
         QTest::addColumn<uint>("style");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no icon: the program title") << uint(MB_OK) << "" << "ORMEK - alfa 3";
-        QTest::newRow("information icon: the program title") << uint(MB_OK | MB_INFORMATION) << "" << "ORMEK - alfa 3";
-        QTest::newRow("warning icon") << uint(MB_OK | MB_WARNING) << "" << "Warning";
-        QTest::newRow("error icon") << uint(MB_OK | MB_ERROR) << "" << "Error";
-        QTest::newRow("a caption is kept") << uint(MB_OK | MB_ERROR) << "Settings" << "Settings";
+        QTest::newRow("no icon: the program title") << uint(MB_OK) << ""
+                                                    << "ORMEK - alfa 3";
+        QTest::newRow("information icon: the program title") << uint(MB_OK | MB_INFORMATION) << ""
+                                                             << "ORMEK - alfa 3";
+        QTest::newRow("warning icon") << uint(MB_OK | MB_WARNING) << ""
+                                      << "Warning";
+        QTest::newRow("error icon") << uint(MB_OK | MB_ERROR) << ""
+                                    << "Error";
+        QTest::newRow("a caption is kept") << uint(MB_OK | MB_ERROR) << "Settings"
+                                           << "Settings";
     }
 
     void captionByIcon() {
@@ -87,7 +99,8 @@ class ErrorBoxes : public QObject {
             world->boxes.push_back(box);
             return std::uint16_t(MBID_CANCEL);
         });
-        const auto button = showMessage(*world->gui, window, {1, style}, caption.toStdString(), "Too many digits");
+        const auto button =
+            showMessage(*world->gui, window, {1, style}, caption.toStdString(), "Too many digits");
         QCOMPARE(button, MBID_CANCEL);
         QCOMPARE(world->boxes.size(), 1u);
         QCOMPARE(QString::fromStdString(world->boxes[0].caption), shown);
@@ -112,7 +125,8 @@ class ErrorBoxes : public QObject {
                 }
         });
         poll.start(10);
-        const auto button = showMessage(*world->gui, world->gui->desktop, {1, MB_OK | MB_ERROR}, "", "Length 13");
+        const auto button =
+            showMessage(*world->gui, world->gui->desktop, {1, MB_OK | MB_ERROR}, "", "Length 13");
         QCOMPARE(button, MBID_OK);
         QCOMPARE(title, QString("Error"));
         QCOMPARE(text, QString("Length 13"));
@@ -122,14 +136,17 @@ class ErrorBoxes : public QObject {
         QTest::addColumn<QByteArray>("file"); // null: there is no message file
         QTest::addColumn<uint>("number");
         QTest::addColumn<QString>("text");
-        QTest::newRow("one line, line feed removed") << QByteArray("1: Digits 0 to 12.\n") << 1u << "Digits 0 to 12.";
+        QTest::newRow("one line, line feed removed")
+            << QByteArray("1: Digits 0 to 12.\n") << 1u << "Digits 0 to 12.";
         QTest::newRow("continued lines, carriage returns removed")
             << QByteArray("1: Two\r\n lines\r\n") << 1u << "Two\nlines";
         QTest::newRow("the message of another number") << QByteArray("1: A\n2: B\n") << 2u << "B";
-        QTest::newRow("comments are not messages") << QByteArray("# 2: no\n2: yes\n") << 2u << "yes";
+        QTest::newRow("comments are not messages")
+            << QByteArray("# 2: no\n2: yes\n") << 2u << "yes";
         QTest::newRow("no such number") << QByteArray("1: A\n") << 7u << "";
         QTest::newRow("no message file") << QByteArray() << 1u << "";
-        QTest::newRow("cut to 1023 bytes") << "3: " + QByteArray(2000, 'x') + "\n" << 3u << QString(1023, 'x');
+        QTest::newRow("cut to 1023 bytes") << "3: " + QByteArray(2000, 'x') + "\n"
+                                           << 3u << QString(1023, 'x');
     }
 
     void messageText() {
@@ -170,18 +187,26 @@ class ErrorBoxes : public QObject {
         QTest::addColumn<uint>("msg");
         QTest::addColumn<qlonglong>("mp1");
         QTest::addColumn<QString>("line"); // null: no line
-        QTest::newRow("a platform message by name") << uint(WM_CLOSE) << 0ll << "Settings: WM_CLOSE";
-        QTest::newRow("the last named platform message") << uint(WM_BUTTON1DOWN) << 0ll << "Settings: WM_BUTTON1DOWN";
-        QTest::newRow("a framework message by name") << uint(WM_GUIWINDOWLOADED) << 0ll << "Settings: WM_GUIWINDOWLOADED";
+        QTest::newRow("a platform message by name")
+            << uint(WM_CLOSE) << 0ll << "Settings: WM_CLOSE";
+        QTest::newRow("the last named platform message")
+            << uint(WM_BUTTON1DOWN) << 0ll << "Settings: WM_BUTTON1DOWN";
+        QTest::newRow("a framework message by name")
+            << uint(WM_GUIWINDOWLOADED) << 0ll << "Settings: WM_GUIWINDOWLOADED";
         QTest::newRow("get with the property number")
-            << uint(WM_GUIGETPROPERTY) << qlonglong(makeParam(3007, 10)) << "Settings: WM_GUIGETPROPERTY(10)";
+            << uint(WM_GUIGETPROPERTY) << qlonglong(makeParam(3007, 10))
+            << "Settings: WM_GUIGETPROPERTY(10)";
         QTest::newRow("set with the property number")
-            << uint(WM_GUISETPROPERTY) << qlonglong(makeParam(1, 4)) << "Settings: WM_GUISETPROPERTY(4)";
+            << uint(WM_GUISETPROPERTY) << qlonglong(makeParam(1, 4))
+            << "Settings: WM_GUISETPROPERTY(4)";
         QTest::newRow("setting the pointer is written")
-            << uint(WM_GUISETPROPERTY) << qlonglong(makeParam(1, 14)) << "Settings: WM_GUISETPROPERTY(14)";
-        QTest::newRow("a framework message without a name") << uint(WM_GUIQUERYQUIT) << 0ll << "Settings: 00001008";
+            << uint(WM_GUISETPROPERTY) << qlonglong(makeParam(1, 14))
+            << "Settings: WM_GUISETPROPERTY(14)";
+        QTest::newRow("a framework message without a name")
+            << uint(WM_GUIQUERYQUIT) << 0ll << "Settings: 00001008";
         QTest::newRow("a platform message without a name") << 3u << 0ll << "Settings: 00000003";
-        QTest::newRow("reading the pointer is skipped") << uint(WM_GUIGETPROPERTY) << qlonglong(makeParam(1, 14)) << QString();
+        QTest::newRow("reading the pointer is skipped")
+            << uint(WM_GUIGETPROPERTY) << qlonglong(makeParam(1, 14)) << QString();
         QTest::newRow("hit tests are skipped") << uint(WM_HITTEST) << 0ll << QString();
         QTest::newRow("pointer queries are skipped") << uint(WM_CONTROLPOINTER) << 0ll << QString();
         QTest::newRow("mouse moves are skipped") << uint(WM_MOUSEMOVE) << 0ll << QString();

@@ -2,15 +2,15 @@
 // receive, the dialog keyboard, accelerators and menus, and presentation
 // parameters as fonts, colours and symbols.
 
+#include "gui/platform/presentation.h"
+#include "tests/gui/support.h"
+
 #include <QAction>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
-
-#include "gui/platform/presentation.h"
-#include "tests/gui/support.h"
 
 using namespace rirezi;
 using namespace rirezi::platform;
@@ -82,18 +82,23 @@ class PlatformEvents : public QObject {
         QTest::addColumn<uint>("flags");
         QTest::addColumn<uint>("character");
         QTest::addColumn<uint>("virtualKey");
-        QTest::newRow("digit") << int(Qt::Key_5) << 0 << uint(KC_CHAR) << uint('5') << uint(VK_NONE);
-        QTest::newRow("left arrow") << int(Qt::Key_Left) << 0 << uint(KC_VIRTUALKEY) << 0u << uint(VK_LEFT);
-        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << uint(KC_CHAR | KC_VIRTUALKEY) << 13u << uint(VK_NEWLINE);
+        QTest::newRow("digit") << int(Qt::Key_5) << 0 << uint(KC_CHAR) << uint('5')
+                               << uint(VK_NONE);
+        QTest::newRow("left arrow")
+            << int(Qt::Key_Left) << 0 << uint(KC_VIRTUALKEY) << 0u << uint(VK_LEFT);
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << uint(KC_CHAR | KC_VIRTUALKEY) << 13u
+                               << uint(VK_NEWLINE);
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
                                       << uint(KC_CHAR | KC_VIRTUALKEY) << 13u << uint(VK_ENTER);
-        QTest::newRow("keypad comma") << int(Qt::Key_Comma) << int(Qt::KeypadModifier)
-                                      << uint(KC_CHAR | KC_VIRTUALKEY) << uint(',') << uint(VK_NONE);
-        QTest::newRow("Alt with a letter") << int(Qt::Key_X) << int(Qt::AltModifier) << uint(KC_CHAR | KC_ALT)
-                                           << uint('x') << uint(VK_NONE);
-        QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << uint(KC_CHAR | KC_VIRTUALKEY) << 8u
-                                   << uint(VK_BACKSPACE);
-        QTest::newRow("delete") << int(Qt::Key_Delete) << 0 << uint(KC_VIRTUALKEY) << 0u << uint(VK_DELETE);
+        QTest::newRow("keypad comma")
+            << int(Qt::Key_Comma) << int(Qt::KeypadModifier) << uint(KC_CHAR | KC_VIRTUALKEY)
+            << uint(',') << uint(VK_NONE);
+        QTest::newRow("Alt with a letter") << int(Qt::Key_X) << int(Qt::AltModifier)
+                                           << uint(KC_CHAR | KC_ALT) << uint('x') << uint(VK_NONE);
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << uint(KC_CHAR | KC_VIRTUALKEY)
+                                   << 8u << uint(VK_BACKSPACE);
+        QTest::newRow("delete") << int(Qt::Key_Delete) << 0 << uint(KC_VIRTUALKEY) << 0u
+                                << uint(VK_DELETE);
         QTest::newRow("F5") << int(Qt::Key_F5) << 0 << uint(KC_VIRTUALKEY) << 0u << uint(VK_F1 + 4);
     }
 
@@ -216,7 +221,8 @@ class PlatformEvents : public QObject {
     }
 
     void sizeChangesAndMovesAreReported() {
-        rirezi::setProperty(*gui, face, PROPERTY_WIDTH, std::int16_t(getProperty(*gui, face, PROPERTY_WIDTH) + 20));
+        rirezi::setProperty(*gui, face, PROPERTY_WIDTH,
+                            std::int16_t(getProperty(*gui, face, PROPERTY_WIDTH) + 20));
         auto moves = received(WM_WINDOWPOSCHANGED);
         QCOMPARE(moves.size(), 1u);
         QCOMPARE(moves[0].pos.flags, SWP_SIZE);
@@ -260,15 +266,24 @@ class PlatformEvents : public QObject {
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
         QTest::addColumn<bool>("underline");
-        QTest::newRow("display face") << "10.Vespera" << "DejaVu Sans Mono" << 10 << false << false << false;
-        QTest::newRow("underscored") << "10.Nocturo.Underscore" << "DejaVu Sans Mono" << 10 << false << false << true;
-        QTest::newRow("bold in the face name") << "8.Helv Bold" << "DejaVu Sans" << 8 << true << false << false;
-        QTest::newRow("bold italic") << "18.Helvetica Bold Italic" << "DejaVu Sans" << 18 << true << true << false;
-        QTest::newRow("monospaced bold") << "14.Courier Bold" << "DejaVu Sans Mono" << 14 << true << false << false;
-        QTest::newRow("symbol face") << "8.Symbol Set" << "DejaVu Sans" << 8 << false << false << false;
-        QTest::newRow("unknown face kept") << "9.Tiny Face" << "Tiny Face" << 9 << false << false << false;
-        QTest::newRow("no size") << "Vespera" << "" << 0 << false << false << false;
-        QTest::newRow("no face") << "10." << "" << 0 << false << false << false;
+        QTest::newRow("display face") << "10.Vespera"
+                                      << "DejaVu Sans Mono" << 10 << false << false << false;
+        QTest::newRow("underscored") << "10.Nocturo.Underscore"
+                                     << "DejaVu Sans Mono" << 10 << false << false << true;
+        QTest::newRow("bold in the face name") << "8.Helv Bold"
+                                               << "DejaVu Sans" << 8 << true << false << false;
+        QTest::newRow("bold italic") << "18.Helvetica Bold Italic"
+                                     << "DejaVu Sans" << 18 << true << true << false;
+        QTest::newRow("monospaced bold") << "14.Courier Bold"
+                                         << "DejaVu Sans Mono" << 14 << true << false << false;
+        QTest::newRow("symbol face") << "8.Symbol Set"
+                                     << "DejaVu Sans" << 8 << false << false << false;
+        QTest::newRow("unknown face kept") << "9.Tiny Face"
+                                           << "Tiny Face" << 9 << false << false << false;
+        QTest::newRow("no size") << "Vespera"
+                                 << "" << 0 << false << false << false;
+        QTest::newRow("no face") << "10."
+                                 << "" << 0 << false << false << false;
     }
 
     void fontTexts() {
@@ -293,15 +308,33 @@ class PlatformEvents : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("font");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("pi") << "p" << "8.Symbol Set" << "π";
-        QTest::newRow("alpha") << "a" << "14.Symbol Set" << "α";
-        QTest::newRow("arrow") << "®" << "8.Symbol Set" << "→";
-        QTest::newRow("return mark") << "¿" << "10.Symbol Set" << "↵";
-        QTest::newRow("sum") << "å" << "8.Symbol Set" << "∑";
-        QTest::newRow("brackets stay") << "<<>>" << "8.Symbol Set" << "<<>>";
-        QTest::newRow("letters in another face stay") << "p" << "8.Helv" << "p";
-        QTest::newRow("code-page arrows in any face") << "\x11\x1F\x10\x1E" << "14.Courier Bold" << "◄▼►▲";
-        QTest::newRow("the cursor mark") << "12\x10" << "10.Vespera" << "12►";
+        QTest::newRow("pi") << "p"
+                            << "8.Symbol Set"
+                            << "π";
+        QTest::newRow("alpha") << "a"
+                               << "14.Symbol Set"
+                               << "α";
+        QTest::newRow("arrow") << "®"
+                               << "8.Symbol Set"
+                               << "→";
+        QTest::newRow("return mark") << "¿"
+                                     << "10.Symbol Set"
+                                     << "↵";
+        QTest::newRow("sum") << "å"
+                             << "8.Symbol Set"
+                             << "∑";
+        QTest::newRow("brackets stay") << "<<>>"
+                                       << "8.Symbol Set"
+                                       << "<<>>";
+        QTest::newRow("letters in another face stay") << "p"
+                                                      << "8.Helv"
+                                                      << "p";
+        QTest::newRow("code-page arrows in any face") << "\x11\x1F\x10\x1E"
+                                                      << "14.Courier Bold"
+                                                      << "◄▼►▲";
+        QTest::newRow("the cursor mark") << "12\x10"
+                                         << "10.Vespera"
+                                         << "12►";
     }
 
     void symbols() {

@@ -1,15 +1,15 @@
 // The profile primitives: exact sizes, refusals, lists of texts, and a file
 // that is written whole or not at all.
 
+#include "gui/profile_primitives.h"
+#include "tests/gui/support.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "gui/profile_primitives.h"
-#include "tests/gui/support.h"
 
 using namespace rirezi;
 using namespace rirezi::test;
@@ -69,11 +69,16 @@ class Profile : public QObject {
         QFETCH(int, count);
         QFETCH(int, size);
         QFETCH(int, result);
-        const ProfileHandle profile = stored.isNull() ? openProfile(*gui, PROFILE) : reopenedWith("kelx", stored);
+        const ProfileHandle profile =
+            stored.isNull() ? openProfile(*gui, PROFILE) : reopenedWith("kelx", stored);
         char buffer[8] = {'?', '?', '?', '?', '?', '?', '?', '?'};
-        QCOMPARE(readProfileData(*gui, profile, APP, "kelx", buffer, std::size_t(count), std::size_t(size)), result);
-        if (result == 0) QCOMPARE(QByteArray(buffer, count * size), stored);
-        else QCOMPARE(QByteArray(buffer, 8), QByteArray(8, '?'));
+        QCOMPARE(readProfileData(*gui, profile, APP, "kelx", buffer, std::size_t(count),
+                                 std::size_t(size)),
+                 result);
+        if (result == 0)
+            QCOMPARE(QByteArray(buffer, count * size), stored);
+        else
+            QCOMPARE(QByteArray(buffer, 8), QByteArray(8, '?'));
         closeProfile(*gui, profile);
     }
 
@@ -93,7 +98,8 @@ class Profile : public QObject {
         QCOMPARE(readProfileTexts(*gui, profile, APP, "talllengde", texts, 0), -1);
         closeProfile(*gui, profile);
         ProfileHandle reopened = openProfile(*gui, PROFILE);
-        QCOMPARE(readProfileData(*gui, reopened, APP, "kelx", &value, 1, 2), -1); // nothing was written
+        QCOMPARE(readProfileData(*gui, reopened, APP, "kelx", &value, 1, 2),
+                 -1); // nothing was written
         closeProfile(*gui, reopened);
     }
 
@@ -143,7 +149,8 @@ class Profile : public QObject {
         const std::int16_t one = 1;
         writeProfileData(*gui, profile, APP, "SaveOnExit", &one, 1, 2);
         QCOMPARE(closeProfile(*gui, profile), 0);
-        struct stat before {}, after {};
+        struct stat before {
+        }, after{};
         QCOMPARE(::stat(PROFILE, &before), 0);
         profile = openProfile(*gui, PROFILE);
         const std::int16_t zero = 0;
@@ -163,13 +170,18 @@ class Profile : public QObject {
         const std::int16_t one = 1;
         writeProfileData(*gui, profile, APP, "SaveOnExit", &one, 1, 2);
         QCOMPARE(closeProfile(*gui, profile), 0);
-        const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        const QByteArray before = [&] {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
         QFile::setPermissions("locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         profile = openProfile(*gui, path.toStdString());
         const std::int16_t zero = 0;
         writeProfileData(*gui, profile, APP, "SaveOnExit", &zero, 1, 2);
         QCOMPARE(closeProfile(*gui, profile), -1);
-        QFile::setPermissions("locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions("locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
         QFile after(path);
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), before);

@@ -1,17 +1,18 @@
 // Draws the test templates into PNG files, for a person to look at:
 //     gui_snapshot [face.png [about.png]]
 
+#include "tests/gui/support.h"
+
 #include <QApplication>
 #include <QWidget>
-
-#include "tests/gui/support.h"
 
 using namespace rirezi;
 using namespace rirezi::test;
 
 namespace {
 
-void setText(Gui& gui, const GuiWindow& w, std::uint16_t id, const char* kind, std::string_view text) {
+void setText(Gui& gui, const GuiWindow& w, std::uint16_t id, const char* kind,
+             std::string_view text) {
     GuiWindow control;
     findControl(gui, w, control, id, kind);
     setTextProperty(gui, control, text);
@@ -40,9 +41,12 @@ int main(int argc, char** argv) {
     setProperty(gui, degrees, 15, 1);
     gui.platform.showWindow(face.window, true);
 
-    gui.platform.registerClass(CLIENT_CLASS, [&gui](Hwnd h, Msg m, MsgParam a, MsgParam b) {
-        return defaultWindowHandling(gui, h, m, a, b);
-    }, platform::CS_SIZEREDRAW, 0);
+    gui.platform.registerClass(
+        CLIENT_CLASS,
+        [&gui](Hwnd h, Msg m, MsgParam a, MsgParam b) {
+            return defaultWindowHandling(gui, h, m, a, b);
+        },
+        platform::CS_SIZEREDRAW, 0);
     GuiWindow about;
     initWindow(gui, about, ABOUT, KIND_FRAME, {});
     if (!createWindow(gui, about, face)) return 1;

@@ -17,9 +17,13 @@ const PresParams KEY = {.foreground = 0xFBFBFB,
                         .disabledBackground = 0x181818,
                         .font = "8.Helv Bold"};
 
-PresParams display(const char* font) { return {.foreground = 0x000000, .background = 0xA5FFFF, .font = font}; }
+PresParams display(const char* font) {
+    return {.foreground = 0x000000, .background = 0xA5FFFF, .font = font};
+}
 
-PresParams label(std::uint32_t colour, const char* font) { return {.foreground = colour, .font = font}; }
+PresParams label(std::uint32_t colour, const char* font) {
+    return {.foreground = colour, .font = font};
+}
 
 DialogTemplate face() {
     DialogTemplate t;
@@ -31,25 +35,62 @@ DialogTemplate face() {
     t.frameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MINBUTTON;
     t.presParams = {.foreground = 0xFAFAFA, .background = 0x2F2F2F};
     t.controls = {
-        {CLASS_ENTRYFIELD, "{ HOME }", PATH_LINE, 8, 128, 184, 8, ES_READONLY, display("10.Nocturo.Underscore")},
+        {CLASS_ENTRYFIELD, "{ HOME }", PATH_LINE, 8, 128, 184, 8, ES_READONLY,
+         display("10.Nocturo.Underscore")},
         {CLASS_ENTRYFIELD, "1:", LEVEL_1, 8, 119, 184, 8, ES_READONLY, display("10.Vespera")},
-        {CLASS_STATIC, "DROP", DROP_LABEL, 52, 113, 22, 6, SS_TEXT | DT_CENTER | DT_VCENTER, label(0xFF9508, "8.Helv")},
-        {CLASS_STATIC, "p", PI_LABEL, 104, 113, 22, 6, SS_TEXT | DT_CENTER | DT_VCENTER, label(0x00FFF6, "8.Symbol Set")},
-        {CLASS_BUTTON, "ENTER", ENTER_KEY, 8, 100, 40, 12, BS_PUSHBUTTON | BS_DEFAULT | BS_NOPOINTERFOCUS, KEY},
-        {CLASS_BUTTON, "#1003", BACKSPACE, 52, 100, 22, 12, BS_PUSHBUTTON | BS_BITMAP | BS_NOPOINTERFOCUS, KEY},
-        {CLASS_BUTTON, "#1004", LEFT_SHIFT, 78, 100, 22, 12, BS_PUSHBUTTON | BS_BITMAP | BS_NOPOINTERFOCUS, KEY},
-        {CLASS_BUTTON, "a", ALPHA_KEY, 104, 100, 22, 12, BS_PUSHBUTTON | WS_TABSTOP,
+        {CLASS_STATIC, "DROP", DROP_LABEL, 52, 113, 22, 6, SS_TEXT | DT_CENTER | DT_VCENTER,
+         label(0xFF9508, "8.Helv")},
+        {CLASS_STATIC, "p", PI_LABEL, 104, 113, 22, 6, SS_TEXT | DT_CENTER | DT_VCENTER,
+         label(0x00FFF6, "8.Symbol Set")},
+        {CLASS_BUTTON, "ENTER", ENTER_KEY, 8, 100, 40, 12,
+         BS_PUSHBUTTON | BS_DEFAULT | BS_NOPOINTERFOCUS, KEY},
+        {CLASS_BUTTON, "#1003", BACKSPACE, 52, 100, 22, 12,
+         BS_PUSHBUTTON | BS_BITMAP | BS_NOPOINTERFOCUS, KEY},
+        {CLASS_BUTTON, "#1004", LEFT_SHIFT, 78, 100, 22, 12,
+         BS_PUSHBUTTON | BS_BITMAP | BS_NOPOINTERFOCUS, KEY},
+        {CLASS_BUTTON,
+         "a",
+         ALPHA_KEY,
+         104,
+         100,
+         22,
+         12,
+         BS_PUSHBUTTON | WS_TABSTOP,
          {.foreground = 0xFBFBFB, .background = 0x191919, .font = "14.Symbol Set"}},
         {CLASS_BUTTON, "#9999", NO_BITMAP, 130, 100, 30, 12, BS_PUSHBUTTON | BS_BITMAP, KEY},
         {CLASS_BUTTON, "Help", HELP_KEY, 164, 100, 28, 12, BS_PUSHBUTTON | BS_HELP, {}},
         {CLASS_STATIC, "Angle", ANGLE_GROUP, 8, 40, 80, 56, SS_GROUPBOX, {}},
-        {CLASS_BUTTON, "~Radians", RADIANS, 14, 74, 70, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, {}},
+        {CLASS_BUTTON,
+         "~Radians",
+         RADIANS,
+         14,
+         74,
+         70,
+         10,
+         BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP,
+         {}},
         {CLASS_BUTTON, "~Degrees", DEGREES, 14, 62, 70, 10, BS_AUTORADIOBUTTON, {}},
         {CLASS_BUTTON, "~Grades", GRADES, 14, 50, 70, 10, BS_AUTORADIOBUTTON, {}},
-        {CLASS_BUTTON, "~Save on exit", SAVE_BOX, 8, 28, 80, 10, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, {}},
+        {CLASS_BUTTON,
+         "~Save on exit",
+         SAVE_BOX,
+         8,
+         28,
+         80,
+         10,
+         BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP,
+         {}},
         {CLASS_BUTTON, "Bee~p", BEEP_BOX, 8, 17, 80, 10, BS_AUTO3STATE | WS_TABSTOP, {}},
         {CLASS_ENTRYFIELD, "23", WIDTH_FIELD, 8, 3, 80, 12, ES_MARGIN | WS_TABSTOP, {}},
-        {CLASS_MLE, "", EDITOR, 96, 58, 96, 38, MLS_WORDWRAP | MLS_BORDER | MLS_VSCROLL | WS_TABSTOP, {.foreground = 0x000000, .background = 0xFFFFFF, .font = "10.Courier"}},
+        {CLASS_MLE,
+         "",
+         EDITOR,
+         96,
+         58,
+         96,
+         38,
+         MLS_WORDWRAP | MLS_BORDER | MLS_VSCROLL | WS_TABSTOP,
+         {.foreground = 0x000000, .background = 0xFFFFFF, .font = "10.Courier"}},
         {CLASS_LISTBOX, "", VARIABLES, 96, 18, 60, 36, WS_TABSTOP, {}},
         {CLASS_COMBOBOX, "Courier", FONT_COMBO, 96, 3, 60, 12, CBS_DROPDOWNLIST, {}},
         {CLASS_STATIC, "#1009", CANCEL_IMAGE, 160, 42, 32, 12, SS_BITMAP, {}},
@@ -71,7 +112,8 @@ DialogTemplate about() {
     t.clientClass = CLIENT_CLASS;
     t.clientPresParams = {.background = 0x2A2A2A};
     t.controls = {
-        {CLASS_STATIC, "RIREZI", 201, 10, 40, 100, 14, SS_TEXT | DT_CENTER, label(0xFF64FF, "14.Helvetica")},
+        {CLASS_STATIC, "RIREZI", 201, 10, 40, 100, 14, SS_TEXT | DT_CENTER,
+         label(0xFF64FF, "14.Helvetica")},
         {CLASS_BUTTON, "~OK", DID_OK, 10, 8, 40, 14, BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP, {}},
         {CLASS_BUTTON, "~More", 202, 60, 8, 50, 14, BS_PUSHBUTTON | WS_TABSTOP, {}},
     };
@@ -96,8 +138,15 @@ DialogTemplate tool() {
 MenuTemplate faceMenu() {
     MenuTemplate m;
     m.items = {
-        {2000, "~File", false, false, false,
-         {{CMD_SAVE, "Save F2"}, {0, "", true}, {CMD_SETTINGS, "~Settings alt-S"}, {CMD_EXIT, "Exit  alt-F4"}}},
+        {2000,
+         "~File",
+         false,
+         false,
+         false,
+         {{CMD_SAVE, "Save F2"},
+          {0, "", true},
+          {CMD_SETTINGS, "~Settings alt-S"},
+          {CMD_EXIT, "Exit  alt-F4"}}},
         {2010, "~Help", false, false, false, {{CMD_HELP_FOR_HELP, "Help for Help"}}},
     };
     return m;

@@ -3,25 +3,25 @@
 // each test, a message-box presenter that records instead of showing, and a
 // small set of templates.
 
-#include <QTemporaryDir>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "gui/control_classes.h"
 #include "gui/default_handling.h"
 #include "gui/errors.h"
 #include "gui/gui.h"
 #include "gui/window_protocol.h"
 
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace rirezi::test {
 
 // Resource ids of the test templates.
 enum : std::uint16_t {
-    FACE = 100,        // dialog with one control of every class; menu and accelerators
-    ABOUT = 200,       // frame with a client window of class CLIENT_CLASS
-    TOOL = 300,        // small dialog with a close button (id 1)
-    MISSING = 999,     // no template
+    FACE = 100,    // dialog with one control of every class; menu and accelerators
+    ABOUT = 200,   // frame with a client window of class CLIENT_CLASS
+    TOOL = 300,    // small dialog with a close button (id 1)
+    MISSING = 999, // no template
 };
 inline constexpr const char* CLIENT_CLASS = "TESTCLIENT";
 
@@ -37,19 +37,19 @@ enum : std::uint16_t {
     NO_BITMAP = 25,   // bitmap 9999 that does not exist
     HELP_KEY = 26,    // help-style push button
     DROP_LABEL = 31,
-    PI_LABEL = 32,    // "p" in the symbol face
+    PI_LABEL = 32,     // "p" in the symbol face
     CANCEL_IMAGE = 33, // bitmap static 1009
     MAGENTA_RECT = 34,
-    FACE_ICON = 35,   // icon static 3000
+    FACE_ICON = 35, // icon static 3000
     ANGLE_GROUP = 40,
-    RADIANS = 41,     // auto radio buttons 41 to 43, one group
+    RADIANS = 41, // auto radio buttons 41 to 43, one group
     DEGREES = 42,
     GRADES = 43,
-    SAVE_BOX = 44,    // auto check box
-    BEEP_BOX = 45,    // auto three-state check box
-    EDITOR = 51,      // multi-line entry field
-    VARIABLES = 52,   // list box
-    FONT_COMBO = 53,  // drop-down list
+    SAVE_BOX = 44,   // auto check box
+    BEEP_BOX = 45,   // auto three-state check box
+    EDITOR = 51,     // multi-line entry field
+    VARIABLES = 52,  // list box
+    FONT_COMBO = 53, // drop-down list
 };
 
 // Menu and accelerator commands of FACE.

@@ -2,14 +2,14 @@
 // generic properties, nested modal loops, quitting, the nesting guard, frames
 // with a client window, and help requests.
 
+#include "gui/help.h"
+#include "tests/gui/support.h"
+
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <map>
-
-#include "gui/help.h"
-#include "tests/gui/support.h"
 
 using namespace rirezi;
 using namespace rirezi::platform;
@@ -18,7 +18,9 @@ using namespace rirezi::test;
 namespace {
 
 // Runs step inside the modal loop that is about to start.
-void inLoop(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
+void inLoop(std::function<void()> step) {
+    QTimer::singleShot(0, std::move(step));
+}
 
 // Runs its action when the scope ends, also when a check fails and returns
 // early: a loop is always dismissed.
@@ -62,10 +64,10 @@ class WindowProtocol : public QObject {
         const auto initDialog = World::only(log, WM_INITDLG);
         QCOMPARE(initDialog.size(), 1u);
         QCOMPARE(toPointer<GuiWindow>(initDialog[0].mp2), &face); // the creation parameter
-        QCOMPARE(windowAtInit, Hwnd(0));              // still loading: no handle yet
+        QCOMPARE(windowAtInit, Hwnd(0));                          // still loading: no handle yet
         QCOMPARE(World::only(log, WM_GUIWINDOWLOADED).size(), 1u);
-        QCOMPARE(windowAtLoaded, face.window);         // loaded: the handle is there
-        QVERIFY(!p->isVisible(face.window));           // shown by processWindow only
+        QCOMPARE(windowAtLoaded, face.window); // loaded: the handle is there
+        QVERIFY(!p->isVisible(face.window));   // shown by processWindow only
         QVERIFY(world->boxes.empty());
     }
 
@@ -76,7 +78,8 @@ class WindowProtocol : public QObject {
         QCOMPARE(runWindow(*gui, w, gui->desktop), -1);
         QCOMPARE(w.window, Hwnd(0));
         QCOMPARE(world->boxes.size(), 1u);
-        QCOMPARE(lastBoxText(), std::string("ErrCode: 00000003\nSubCode: 0000100A \nCause: Window load failed."));
+        QCOMPARE(lastBoxText(),
+                 std::string("ErrCode: 00000003\nSubCode: 0000100A \nCause: Window load failed."));
     }
 
     // Every operation on a reference whose window was destroyed shows the box
@@ -92,7 +95,11 @@ class WindowProtocol : public QObject {
         const std::pair<const char*, std::function<int()>> operations[] = {
             {"getProperty", [&] { return int(getProperty(*gui, w, PROPERTY_X)); }},
             {"setProperty", [&] { return rirezi::setProperty(*gui, w, PROPERTY_X, 5); }},
-            {"getTextProperty", [&] { getTextProperty(*gui, text, w); return int(text.size()); }},
+            {"getTextProperty",
+             [&] {
+                 getTextProperty(*gui, text, w);
+                 return int(text.size());
+             }},
             {"setTextProperty", [&] { return setTextProperty(*gui, w, "x"); }},
             {"processWindow", [&] { return int(processWindow(*gui, w)); }},
             {"dismissWindow", [&] { return dismissWindow(*gui, w, 1); }},
@@ -104,7 +111,9 @@ class WindowProtocol : public QObject {
             world->boxes.clear();
             QVERIFY2(operation() == 0, name);
             QVERIFY2(world->boxes.size() == 1, name);
-            QVERIFY2(lastBoxText() == "ErrCode: 00000004\nSubCode: 00000000 \nCause: Window not created.", name);
+            QVERIFY2(lastBoxText() ==
+                         "ErrCode: 00000004\nSubCode: 00000000 \nCause: Window not created.",
+                     name);
         }
     }
 
@@ -115,12 +124,18 @@ class WindowProtocol : public QObject {
         createWindow(*gui, face, gui->desktop);
         // A window of the program's own class that leaves everything to the
         // framework, and one that answers nothing at all.
-        p->registerClass("PLAIN", [this](Hwnd h, Msg m, MsgParam a, MsgParam b) {
-            return defaultWindowHandling(*gui, h, m, a, b);
-        }, 0, 0);
-        p->registerClass("SILENT", [](Hwnd, Msg, MsgParam, MsgParam) { return MsgResult(0); }, 0, 0);
-        const Hwnd plain = p->createWindow(face.window, "PLAIN", "", WS_VISIBLE, 0, 0, 10, 10, face.window, 7);
-        const Hwnd silent = p->createWindow(face.window, "SILENT", "", WS_VISIBLE, 0, 0, 10, 10, face.window, 8);
+        p->registerClass(
+            "PLAIN",
+            [this](Hwnd h, Msg m, MsgParam a, MsgParam b) {
+                return defaultWindowHandling(*gui, h, m, a, b);
+            },
+            0, 0);
+        p->registerClass(
+            "SILENT", [](Hwnd, Msg, MsgParam, MsgParam) { return MsgResult(0); }, 0, 0);
+        const Hwnd plain =
+            p->createWindow(face.window, "PLAIN", "", WS_VISIBLE, 0, 0, 10, 10, face.window, 7);
+        const Hwnd silent =
+            p->createWindow(face.window, "SILENT", "", WS_VISIBLE, 0, 0, 10, 10, face.window, 8);
 
         const std::pair<Hwnd, std::string_view> cases[] = {
             {HWND_DESKTOP, KIND_DESKTOP}, {HWND_OBJECT, KIND_OBJECT}, {face.window, KIND_DIALOG},
@@ -193,7 +208,8 @@ class WindowProtocol : public QObject {
 
         const std::int16_t faceY = getProperty(*gui, face, PROPERTY_Y);
         const int top = p->widget(field.window)->y();
-        rirezi::setProperty(*gui, face, PROPERTY_HEIGHT, std::int16_t(getProperty(*gui, face, PROPERTY_HEIGHT) + 50));
+        rirezi::setProperty(*gui, face, PROPERTY_HEIGHT,
+                            std::int16_t(getProperty(*gui, face, PROPERTY_HEIGHT) + 50));
         QCOMPARE(getProperty(*gui, face, PROPERTY_Y), faceY);
         QCOMPARE(p->windowPos(field.window).y, pos.y);
         QCOMPARE(p->widget(field.window)->y(), top + 50); // moved down once, not twice
@@ -385,7 +401,9 @@ class WindowProtocol : public QObject {
         QVERIFY(world->boxes.empty());
         QVERIFY(!enterHandler(*gui, 48)); // the sixth
         QCOMPARE(world->boxes.size(), 1u);
-        QCOMPARE(lastBoxText(), std::string("ErrCode: 00000005\nSubCode: 00000030 \nCause: Recursive event loop."));
+        QCOMPARE(
+            lastBoxText(),
+            std::string("ErrCode: 00000005\nSubCode: 00000030 \nCause: Recursive event loop."));
         leaveHandler(*gui);
         QVERIFY(enterHandler(*gui, 48)); // refused handlers did not count
         QCOMPARE(world->boxes.size(), 1u);
@@ -396,21 +414,26 @@ class WindowProtocol : public QObject {
     void frameWithAClientWindow() {
         GuiWindow about;
         std::vector<Received> log;
-        p->registerClass(CLIENT_CLASS, [&](Hwnd h, Msg m, MsgParam a, MsgParam b) -> MsgResult {
-            log.push_back({h, m, a, b});
-            if (!about.window) return defaultWindowHandling(*gui, h, m, a, b);
-            switch (m) {
-            case WM_GUIGETWINDOW: *toPointer<GuiWindow>(b) = about; return 0;
-            case WM_COMMAND:
-                if (lowHalf(a) == DID_OK) dismissWindow(*gui, about, 0);
-                return 0;
-            case WM_CHAR: return dialogKeyboard(*gui, h, a, b) ? 1 : 0;
-            default: return defaultWindowHandling(*gui, about.window, m, a, b);
-            }
-        }, CS_SIZEREDRAW, 0);
+        p->registerClass(
+            CLIENT_CLASS,
+            [&](Hwnd h, Msg m, MsgParam a, MsgParam b) -> MsgResult {
+                log.push_back({h, m, a, b});
+                if (!about.window) return defaultWindowHandling(*gui, h, m, a, b);
+                switch (m) {
+                case WM_GUIGETWINDOW: *toPointer<GuiWindow>(b) = about; return 0;
+                case WM_COMMAND:
+                    if (lowHalf(a) == DID_OK) dismissWindow(*gui, about, 0);
+                    return 0;
+                case WM_CHAR: return dialogKeyboard(*gui, h, a, b) ? 1 : 0;
+                default: return defaultWindowHandling(*gui, about.window, m, a, b);
+                }
+            },
+            CS_SIZEREDRAW, 0);
         initWindow(*gui, about, ABOUT, KIND_FRAME, {});
         inLoop([&] {
-            AtEnd end{[&] { if (!p->isDismissed(about.window)) dismissWindow(*gui, about, 9); }};
+            AtEnd end{[&] {
+                if (!p->isDismissed(about.window)) dismissWindow(*gui, about, 9);
+            }};
             QVERIFY(QTest::qWaitForWindowActive(p->widget(about.window)));
             QVERIFY(about.client != about.window);
             QCOMPARE(about.client, p->frameClient(about.window));
