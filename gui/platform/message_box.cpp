@@ -3,6 +3,8 @@
 #include "gui/platform/state.h"
 
 #include <QMessageBox>
+#include <array>
+#include <span>
 
 namespace rirezi::platform {
 
@@ -13,31 +15,36 @@ struct BoxButton {
     std::uint16_t id;
 };
 
-// The buttons of each MB_ button style, in the order they stand in the box.
-const std::vector<BoxButton>& buttonsOf(Style style) {
-    static const std::vector<BoxButton> ok = {{QMessageBox::Ok, MBID_OK}};
-    static const std::vector<BoxButton> okCancel = {{QMessageBox::Ok, MBID_OK},
-                                                    {QMessageBox::Cancel, MBID_CANCEL}};
-    static const std::vector<BoxButton> retryCancel = {{QMessageBox::Retry, MBID_RETRY},
-                                                       {QMessageBox::Cancel, MBID_CANCEL}};
-    static const std::vector<BoxButton> abortRetryIgnore = {{QMessageBox::Abort, MBID_ABORT},
-                                                            {QMessageBox::Retry, MBID_RETRY},
-                                                            {QMessageBox::Ignore, MBID_IGNORE}};
-    static const std::vector<BoxButton> yesNo = {{QMessageBox::Yes, MBID_YES},
-                                                 {QMessageBox::No, MBID_NO}};
-    static const std::vector<BoxButton> yesNoCancel = {{QMessageBox::Yes, MBID_YES},
-                                                       {QMessageBox::No, MBID_NO},
-                                                       {QMessageBox::Cancel, MBID_CANCEL}};
-    static const std::vector<BoxButton> cancel = {{QMessageBox::Cancel, MBID_CANCEL}};
-    switch (style & MB_BUTTON_MASK) {
-    case MB_OKCANCEL: return okCancel;
-    case MB_RETRYCANCEL: return retryCancel;
-    case MB_ABORTRETRYIGNORE: return abortRetryIgnore;
-    case MB_YESNO: return yesNo;
-    case MB_YESNOCANCEL: return yesNoCancel;
-    case MB_CANCEL: return cancel;
-    default: return ok;
-    }
+// The buttons of each MB_ button style, in the order they stand in the box;
+// an entry's index is its style.
+struct BoxButtons {
+    std::array<BoxButton, 3> buttons;
+    std::size_t count;
+};
+
+constexpr BoxButton OK = {QMessageBox::Ok, MBID_OK};
+constexpr BoxButton CANCEL = {QMessageBox::Cancel, MBID_CANCEL};
+constexpr BoxButton RETRY = {QMessageBox::Retry, MBID_RETRY};
+constexpr BoxButton YES = {QMessageBox::Yes, MBID_YES};
+constexpr BoxButton NO = {QMessageBox::No, MBID_NO};
+constexpr BoxButton ABORT = {QMessageBox::Abort, MBID_ABORT};
+constexpr BoxButton IGNORE = {QMessageBox::Ignore, MBID_IGNORE};
+
+constexpr BoxButtons BOX_BUTTONS[] = {
+    {{OK}, 1},                   // MB_OK
+    {{OK, CANCEL}, 2},           // MB_OKCANCEL
+    {{RETRY, CANCEL}, 2},        // MB_RETRYCANCEL
+    {{ABORT, RETRY, IGNORE}, 3}, // MB_ABORTRETRYIGNORE
+    {{YES, NO}, 2},              // MB_YESNO
+    {{YES, NO, CANCEL}, 3},      // MB_YESNOCANCEL
+    {{CANCEL}, 1},               // MB_CANCEL
+};
+static_assert(std::size(BOX_BUTTONS) == MB_CANCEL + 1);
+
+std::span<const BoxButton> buttonsOf(Style style) {
+    const Style kind = style & MB_BUTTON_MASK;
+    const BoxButtons& entry = BOX_BUTTONS[kind < std::size(BOX_BUTTONS) ? kind : MB_OK];
+    return {entry.buttons.data(), entry.count};
 }
 
 QMessageBox::Icon iconOf(Style style) {
