@@ -37,7 +37,7 @@ bool libraryExists(const QString& folder) {
 Hwnd Platform::createHelpInstance(const HelpInit& init) {
     const QString folder = libraryFolder(*s, init.library);
     if (!libraryExists(folder)) {
-        s->lastError = PMERR_RESOURCE_NOT_FOUND;
+        s->lastError = ERR_RESOURCE_NOT_FOUND;
         return 0;
     }
     const Hwnd help =

@@ -119,12 +119,12 @@ ImageHandle loadImage(Platform::State& s, const std::string& path, bool pointer)
     if (auto it = s.imageCache.find(path); it != s.imageCache.end()) return it->second;
     const QString name = QString::fromStdString(path);
     if (!QFile::exists(name)) {
-        s.lastError = PMERR_RESOURCE_NOT_FOUND;
+        s.lastError = ERR_RESOURCE_NOT_FOUND;
         return 0;
     }
     auto renderer = std::make_shared<QSvgRenderer>(name);
     if (!renderer->isValid()) {
-        s.lastError = PMERR_RESOURCE_NOT_FOUND;
+        s.lastError = ERR_RESOURCE_NOT_FOUND;
         return 0;
     }
     s.images.push_back({std::move(renderer), pointer});
@@ -261,7 +261,7 @@ Hwnd Platform::createWindow(Hwnd parent, const std::string& className, const std
                             const PresParams& presParams, void* createParam) {
     auto cls = s->classes.find(className);
     if (cls == s->classes.end()) {
-        s->lastError = PMERR_INVALID_CLASS;
+        s->lastError = ERR_INVALID_CLASS;
         return 0;
     }
     if (parent == 0) parent = HWND_DESKTOP;
@@ -297,12 +297,12 @@ Hwnd Platform::createWindow(Hwnd parent, const std::string& className, const std
     CreateParams params{className, text, style, x, y, cx, cy, id, parent, owner, 0, createParam};
     if (send(hwnd, WM_CREATE, 0, fromPointer(&params)) != 0) {
         destroyWindow(hwnd);
-        s->lastError = PMERR_CREATE_FAILED;
+        s->lastError = ERR_CREATE_FAILED;
         return 0;
     }
     auto* made = s->find(hwnd);
     if (!made) {
-        s->lastError = PMERR_CREATE_FAILED;
+        s->lastError = ERR_CREATE_FAILED;
         return 0;
     }
     if (made->style & WS_DISABLED) made->widget->setEnabled(false);
@@ -316,7 +316,7 @@ Hwnd Platform::loadDialog(Hwnd parent, Hwnd owner, WindowProc dialogProc, Module
     const ResourceModule* resources = s->resources(module);
     const DialogTemplate* t = resources ? resources->dialog(id) : nullptr;
     if (!t) {
-        s->lastError = PMERR_RESOURCE_NOT_FOUND;
+        s->lastError = ERR_RESOURCE_NOT_FOUND;
         return 0;
     }
     const double unit = s->dialogUnit;
@@ -400,7 +400,7 @@ Hwnd Platform::loadMenu(Hwnd frame, ModuleHandle module, std::uint16_t id) {
     const ResourceModule* resources = s->resources(module);
     const MenuTemplate* t = resources ? resources->menu(id) : nullptr;
     if (!t || !s->require(frame)) {
-        if (!t) s->lastError = PMERR_RESOURCE_NOT_FOUND;
+        if (!t) s->lastError = ERR_RESOURCE_NOT_FOUND;
         return 0;
     }
     const Hwnd menu = createWindow(frame, "#MENU", "", WS_VISIBLE, 0, 0, 0, 0, frame, FID_MENU);
@@ -461,7 +461,7 @@ AccelHandle Platform::loadAccelTable(ModuleHandle module, std::uint16_t id) {
     const ResourceModule* resources = s->resources(module);
     const AccelTemplate* t = resources ? resources->accelTable(id) : nullptr;
     if (!t) {
-        s->lastError = PMERR_RESOURCE_NOT_FOUND;
+        s->lastError = ERR_RESOURCE_NOT_FOUND;
         return 0;
     }
     s->accels.push_back(*t);

@@ -84,8 +84,8 @@ Platform::Platform() : s(std::make_unique<State>(*this)) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     s->programDirectory = QCoreApplication::applicationDirPath().toStdString();
     s->modules.emplace_back();
-    if (auto spec = parseFontSpec(DIALOG_FONT))
-        s->dialogUnit = QFontMetricsF(fontForSpec(*spec)).height() / 8.0;
+    if (auto parts = parseFontText(DIALOG_FONT))
+        s->dialogUnit = QFontMetricsF(fontOf(*parts)).height() / 8.0;
     for (Hwnd h : {HWND_DESKTOP, HWND_OBJECT}) {
         auto r = std::make_unique<WindowRecord>();
         r->hwnd = h;

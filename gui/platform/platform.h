@@ -111,11 +111,11 @@ inline constexpr std::uint16_t FID_MENU = 0xFF01;
 
 // Error codes of lastError().
 enum : std::uint32_t {
-    PMERR_OK = 0,
-    PMERR_INVALID_HWND = 0x1001,
-    PMERR_RESOURCE_NOT_FOUND = 0x100A,
-    PMERR_INVALID_CLASS = 0x100B,
-    PMERR_CREATE_FAILED = 0x100C,
+    ERR_NONE = 0,
+    ERR_INVALID_HWND = 0x1001,
+    ERR_RESOURCE_NOT_FOUND = 0x100A,
+    ERR_INVALID_CLASS = 0x100B,
+    ERR_CREATE_FAILED = 0x100C,
 };
 
 class Platform {

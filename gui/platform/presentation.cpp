@@ -107,33 +107,33 @@ void setActiveRoles(QPalette& palette, std::initializer_list<QPalette::ColorRole
 
 } // namespace
 
-std::optional<FontSpec> parseFontSpec(std::string_view text) {
+std::optional<FontParts> parseFontText(std::string_view text) {
     auto dot = text.find('.');
     if (dot == std::string_view::npos || dot == 0) return std::nullopt;
-    FontSpec spec;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + dot, spec.pointSize);
-    if (ec != std::errc{} || end != text.data() + dot || spec.pointSize <= 0) return std::nullopt;
+    FontParts parts;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + dot, parts.pointSize);
+    if (ec != std::errc{} || end != text.data() + dot || parts.pointSize <= 0) return std::nullopt;
     text.remove_prefix(dot + 1);
     dot = text.find('.');
-    spec.face = std::string(text.substr(0, dot));
+    parts.face = std::string(text.substr(0, dot));
     while (dot != std::string_view::npos) {
         text.remove_prefix(dot + 1);
         dot = text.find('.');
-        spec.attributes.emplace_back(text.substr(0, dot));
+        parts.attributes.emplace_back(text.substr(0, dot));
     }
-    if (spec.face.empty()) return std::nullopt;
-    return spec;
+    if (parts.face.empty()) return std::nullopt;
+    return parts;
 }
 
-QFont fontForSpec(const FontSpec& spec) {
+QFont fontOf(const FontParts& parts) {
     bool bold = false, italic = false;
-    auto base = baseFace(spec.face, bold, italic);
+    auto base = baseFace(parts.face, bold, italic);
     const FaceEntry* entry = findFace(base);
     QFont font(entry ? QString::fromLatin1(entry->family)
                      : QString::fromUtf8(base.data(), qsizetype(base.size())));
     font.setStyleHint(entry ? entry->hint : QFont::AnyStyle);
-    font.setPointSize(spec.pointSize);
-    for (const auto& attribute : spec.attributes) {
+    font.setPointSize(parts.pointSize);
+    for (const auto& attribute : parts.attributes) {
         if (attribute == "Underscore") font.setUnderline(true);
         if (attribute == "Strikeout") font.setStrikeOut(true);
         if (attribute == "Bold") bold = true;
@@ -145,10 +145,10 @@ QFont fontForSpec(const FontSpec& spec) {
 }
 
 bool isSymbolFace(std::string_view fontText) {
-    auto spec = parseFontSpec(fontText);
-    if (!spec) return false;
+    auto parts = parseFontText(fontText);
+    if (!parts) return false;
     bool bold = false, italic = false;
-    const FaceEntry* entry = findFace(baseFace(spec->face, bold, italic));
+    const FaceEntry* entry = findFace(baseFace(parts->face, bold, italic));
     return entry && entry->symbols;
 }
 
@@ -216,7 +216,7 @@ void applyPresParams(QWidget* widget, const PresParams& params) {
     if (params.border) setActiveRoles(palette, {QPalette::Mid}, *params.border);
     widget->setPalette(palette);
     if (params.background) widget->setAutoFillBackground(true);
-    if (auto spec = parseFontSpec(params.font)) widget->setFont(fontForSpec(*spec));
+    if (auto parts = parseFontText(params.font)) widget->setFont(fontOf(*parts));
 }
 
 void mergePresParams(PresParams& params, const PresParams& update) {

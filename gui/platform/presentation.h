@@ -22,16 +22,16 @@ namespace rirezi::platform {
 
 // A font text split into its parts: "10.Helv Bold.Underscore" gives size 10,
 // face "Helv Bold", attributes {"Underscore"}.
-struct FontSpec {
+struct FontParts {
     int pointSize = 0;
     std::string face;
     std::vector<std::string> attributes;
 };
 
-std::optional<FontSpec> parseFontSpec(std::string_view text);
+std::optional<FontParts> parseFontText(std::string_view text);
 
 // The Qt font that shows a template face.
-QFont fontForSpec(const FontSpec& spec);
+QFont fontOf(const FontParts& parts);
 
 // Whether the face draws letters as the symbols of a symbol character set.
 bool isSymbolFace(std::string_view fontText);

@@ -112,7 +112,7 @@ struct Platform::State {
     MessageHook hook;
     bool quitting = false;
     MessageBoxPresenter presenter;
-    std::uint32_t lastError = PMERR_OK;
+    std::uint32_t lastError = ERR_NONE;
     std::unique_ptr<EventBridge> bridge;
     double dialogUnit = 2.0;
     std::string programDirectory;
@@ -130,7 +130,7 @@ struct Platform::State {
     // Records lastError when the window does not exist.
     WindowRecord* require(Hwnd hwnd) {
         auto* r = find(hwnd);
-        if (!r) lastError = PMERR_INVALID_HWND;
+        if (!r) lastError = ERR_INVALID_HWND;
         return r;
     }
     QWidget* container(const WindowRecord& r) const; // where children of r are placed

@@ -205,7 +205,7 @@ std::pair<int, std::string> Platform::fontAttributes(Hwnd hwnd) const {
     auto* r = s->find(hwnd);
     if (!r || !r->widget) return {0, {}};
     const QFont font = r->widget->font();
-    if (auto spec = parseFontSpec(r->presParams.font)) return {font.pointSize(), spec->face};
+    if (auto parts = parseFontText(r->presParams.font)) return {font.pointSize(), parts->face};
     return {font.pointSize(), font.family().toStdString()};
 }
 

@@ -241,6 +241,26 @@ class PlatformEvents : public QObject {
         QCOMPARE(shows[1].mp1, MsgParam(1));
     }
 
+    // A window of the program's own class draws itself in WM_PAINT, in
+    // window coordinates from the lower left.
+    void windowsThatDrawThemselves() {
+        p->registerClass(
+            "PAINTED",
+            [this](Hwnd h, Msg m, MsgParam a, MsgParam b) -> MsgResult {
+                if (m != WM_PAINT) return defaultWindowHandling(*gui, h, m, a, b);
+                auto* ctx = toPointer<PaintContext>(b);
+                p->fillRect(*ctx, 0, 0, ctx->cx, ctx->cy / 2, 0x00FF00);
+                return 0;
+            },
+            CS_SIZEREDRAW, 0);
+        const Hwnd painted = p->createWindow(face.window, "PAINTED", "", WS_VISIBLE, 10, 10, 40, 40,
+                                             face.window, 60, {.background = 0x0000FF});
+        const QImage drawn = p->widget(painted)->grab().toImage();
+        QCOMPARE(drawn.pixelColor(20, 35), QColor(0x00FF00)); // the lower half, filled
+        QCOMPARE(drawn.pixelColor(20, 5), QColor(0x0000FF));  // the background colour
+        QCOMPARE(p->backgroundColour(painted), 0x0000FFu);
+    }
+
     void presentationParametersOnTheWidgets() {
         const QFont display = widget(LEVEL_1)->font();
         QCOMPARE(display.family(), QString("DejaVu Sans Mono"));
@@ -293,10 +313,10 @@ class PlatformEvents : public QObject {
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         QFETCH(bool, underline);
-        const auto spec = parseFontSpec(text.toStdString());
-        QCOMPARE(spec.has_value(), !family.isEmpty());
-        if (!spec) return;
-        const QFont font = fontForSpec(*spec);
+        const auto parts = parseFontText(text.toStdString());
+        QCOMPARE(parts.has_value(), !family.isEmpty());
+        if (!parts) return;
+        const QFont font = fontOf(*parts);
         QCOMPARE(font.family(), family);
         QCOMPARE(font.pointSize(), size);
         QCOMPARE(font.bold(), bold);
