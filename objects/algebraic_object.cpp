@@ -204,11 +204,39 @@ std::string AlgebraicObject::toText() const {
 }
 
 ObjectPtr AlgebraicObject::duplicate() const {
-    ObjectPtr l = left_ ? left_->duplicate() : nullptr;
-    ObjectPtr r = right_ ? right_->duplicate() : nullptr;
+    std::string text;
+    return copyWithText(text);
+}
+
+// Copies the subtree, writing its diagnostic lines inner nodes first, and
+// gives back the copy's text. Each node's line is put together from the
+// texts its children just gave back, so no subtree is walked twice.
+AlgebraicPtr AlgebraicObject::copyWithText(std::string& text) const {
+    std::string leftText, rightText;
+    ObjectPtr l = copyChild(left_.get(), leftText);
+    ObjectPtr r = copyChild(right_.get(), rightText);
     auto copy = std::make_unique<AlgebraicObject>(kind_, std::move(l), std::move(r));
-    diagnosticStream() << "CA -> " << copy->toText() << '\n';
+    switch (kind_) {
+    case OP_QUOTE: text = "'" + rightText + "'"; break;
+    case OP_NEG:
+    case OP_PLUS: text = operatorText(kind_) + rightText; break;
+    case OP_PAREN: text = "(" + rightText + ")"; break;
+    case OP_CALL: text = leftText + "(" + rightText + ")"; break;
+    default: {
+        const char* gap = isRelation(kind_) && endsInName(copy->left()) ? " " : "";
+        text = leftText + gap + operatorText(kind_) + rightText;
+    }
+    }
+    diagnosticStream() << "CA -> " << text << '\n';
     return copy;
+}
+
+// A child's copy and its text as part of an expression (names bare).
+ObjectPtr AlgebraicObject::copyChild(const CalcObject* child, std::string& text) {
+    if (!child) return nullptr;
+    if (child->type == TYPE_ALGEBRAIC) return static_cast<const AlgebraicObject*>(child)->copyWithText(text);
+    text = child->type == TYPE_NAME ? static_cast<const NameObject*>(child)->name() : child->toText();
+    return child->duplicate();
 }
 
 AlgebraicPtr buildBinary(ObjectPtr left, ObjectPtr right, OperatorKind kind) {

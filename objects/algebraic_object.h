@@ -72,6 +72,9 @@ public:
     ObjectPtr releaseRight() { return std::move(right_); }
 
 private:
+    std::unique_ptr<AlgebraicObject> copyWithText(std::string& text) const;
+    static ObjectPtr copyChild(const CalcObject* child, std::string& text);
+
     ObjectPtr left_;
     ObjectPtr right_;
     OperatorKind kind_;

@@ -61,11 +61,11 @@ ObjectPtr AlgebraicObject::evaluate() const {
     case OP_QUOTE:
     case OP_PLUS:
     case OP_PAREN: return r ? r->duplicate() : makeError();
-    case OP_ADD: return both ? add(*l, *r) : makeError();
-    case OP_SUB: return both ? subtract(*l, *r) : makeError();
-    case OP_MUL: return both ? multiply(*l, *r) : makeError();
-    case OP_DIV: return both ? divide(*l, *r) : makeError();
-    case OP_POW: return both ? power(*l, *r) : makeError();
+    case OP_ADD:
+    case OP_SUB:
+    case OP_MUL:
+    case OP_DIV:
+    case OP_POW: return combineTaking(kind_, std::move(l), std::move(r));
     case OP_EQUATION:
         if (!both || isError(*l) || isError(*r)) return makeError();
         return buildBinary(l->duplicate(), r->duplicate(), OP_EQUATION);

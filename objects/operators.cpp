@@ -38,12 +38,46 @@ ObjectPtr concat(const CalcObject& a, const CalcObject& b) {
     return makeString(text(a) + text(b));
 }
 
+// How a symbolic result is made. As commands, the operators build it from
+// copies of their operands and copy the result once more, which writes its
+// diagnostic lines. Evaluation hands over operands it no longer needs and
+// makes one copy of the final value only: copying at every level made EVAL
+// of a long sum take time cubic in its length.
+class SymbolicMaker {
+public:
+    virtual ~SymbolicMaker() = default;
+    virtual ObjectPtr make(const CalcObject& a, const CalcObject& b, OperatorKind kind) const = 0;
+};
+
+bool exceedsLimits(const CalcObject& a, const CalcObject& b) {
+    return std::max(expressionHeight(a), expressionHeight(b)) + 2 > MAX_EXPRESSION_DEPTH ||
+           expressionNodes(a) + expressionNodes(b) + 2 > MAX_EXPRESSION_NODES;
+}
+
+class CopyingMaker final : public SymbolicMaker {
+public:
+    ObjectPtr make(const CalcObject& a, const CalcObject& b, OperatorKind kind) const override {
+        // Refuse before copying: the result would exceed the depth or size limit.
+        if (exceedsLimits(a, b)) return makeError();
+        return finishSymbolic(buildBinary(a.duplicate(), b.duplicate(), kind));
+    }
+};
+
+class TakingMaker final : public SymbolicMaker {
+public:
+    TakingMaker(ObjectPtr& left, ObjectPtr& right) : left_(left), right_(right) {}
+    ObjectPtr make(const CalcObject& a, const CalcObject& b, OperatorKind kind) const override {
+        if (exceedsLimits(a, b)) return makeError();
+        return buildBinary(std::move(left_), std::move(right_), kind);
+    }
+
+private:
+    ObjectPtr& left_;
+    ObjectPtr& right_;
+};
+
 ObjectPtr symbolic(const CalcObject& a, const CalcObject& b, OperatorKind kind) {
-    // Refuse before copying: the result would exceed the depth or size limit.
-    if (std::max(expressionHeight(a), expressionHeight(b)) + 2 > MAX_EXPRESSION_DEPTH ||
-        expressionNodes(a) + expressionNodes(b) + 2 > MAX_EXPRESSION_NODES)
-        return makeError();
-    return finishSymbolic(buildBinary(a.duplicate(), b.duplicate(), kind));
+    return CopyingMaker{}.make(a, b, kind);
 }
 
 bool isZeroDivisor(const CalcObject& b) {
@@ -69,7 +103,9 @@ void maskFloatingPointTraps() {
     (void)masked;
 }
 
-ObjectPtr add(const CalcObject& a, const CalcObject& b) {
+namespace {
+
+ObjectPtr addWith(const CalcObject& a, const CalcObject& b, const SymbolicMaker& sym) {
     maskFloatingPointTraps();
     if (b.type == TYPE_STRING && a.type != TYPE_ERROR) return concat(a, b);
     switch (a.type) {
@@ -79,7 +115,7 @@ ObjectPtr add(const CalcObject& a, const CalcObject& b) {
         case TYPE_COMPLEX: return makeComplex(real(a) + cplx(b).re, cplx(b).im);
         case TYPE_BINARY: return makeBinary(real(a) + binToReal(b));
         case TYPE_NAME:
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_ADD);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_ADD);
         default: return makeError();
         }
     case TYPE_COMPLEX:
@@ -87,7 +123,7 @@ ObjectPtr add(const CalcObject& a, const CalcObject& b) {
         case TYPE_REAL: return makeComplex(cplx(a).re + real(b), cplx(a).im);
         case TYPE_COMPLEX: return makeComplex(cplx(a).re + cplx(b).re, cplx(a).im + cplx(b).im);
         case TYPE_NAME:
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_ADD);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_ADD);
         default: return makeError();
         }
     case TYPE_BINARY:
@@ -111,14 +147,14 @@ ObjectPtr add(const CalcObject& a, const CalcObject& b) {
         case TYPE_REAL:
         case TYPE_COMPLEX:
         case TYPE_NAME:
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_ADD);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_ADD);
         default: return makeError();
         }
     default: return makeError();
     }
 }
 
-ObjectPtr subtract(const CalcObject& a, const CalcObject& b) {
+ObjectPtr subtractWith(const CalcObject& a, const CalcObject& b, const SymbolicMaker& sym) {
     maskFloatingPointTraps();
     switch (a.type) {
     case TYPE_REAL:
@@ -126,21 +162,21 @@ ObjectPtr subtract(const CalcObject& a, const CalcObject& b) {
         case TYPE_REAL: return makeReal(real(a) - real(b));
         case TYPE_COMPLEX: return makeComplex(real(a) - cplx(b).re, -cplx(b).im);
         case TYPE_BINARY: return makeBinary(real(a) - binToReal(b));
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_SUB);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_SUB);
         default: return makeError();
         }
     case TYPE_COMPLEX:
         switch (b.type) {
         case TYPE_REAL: return makeComplex(cplx(a).re - real(b), cplx(a).im);
         case TYPE_COMPLEX: return makeComplex(cplx(a).re - cplx(b).re, cplx(a).im - cplx(b).im);
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_SUB);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_SUB);
         default: return makeError();
         }
     case TYPE_BINARY:
         switch (b.type) {
         case TYPE_REAL: return makeBinary(binToReal(a) - real(b));
         case TYPE_BINARY: return makeBinary(word(a) - word(b));
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_SUB);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_SUB);
         default: return makeError();
         }
     case TYPE_ALGEBRAIC:
@@ -148,14 +184,14 @@ ObjectPtr subtract(const CalcObject& a, const CalcObject& b) {
         case TYPE_REAL:
         case TYPE_COMPLEX:
         case TYPE_BINARY:
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_SUB);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_SUB);
         default: return makeError();
         }
     default: return makeError();
     }
 }
 
-ObjectPtr multiply(const CalcObject& a, const CalcObject& b) {
+ObjectPtr multiplyWith(const CalcObject& a, const CalcObject& b, const SymbolicMaker& sym) {
     maskFloatingPointTraps();
     switch (a.type) {
     case TYPE_REAL:
@@ -163,14 +199,14 @@ ObjectPtr multiply(const CalcObject& a, const CalcObject& b) {
         case TYPE_REAL: return makeReal(real(a) * real(b));
         case TYPE_COMPLEX: return makeComplex(real(a) * cplx(b).re, real(a) * cplx(b).im);
         case TYPE_BINARY: return makeBinary(real(a) * binToReal(b));
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_MUL);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_MUL);
         default: return makeError();
         }
     case TYPE_COMPLEX:
         switch (b.type) {
         case TYPE_REAL: return makeComplex(cplx(a).re * real(b), cplx(a).im * real(b));
         case TYPE_COMPLEX: return makeComplex(complexProduct(cplx(a), cplx(b)));
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_MUL);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_MUL);
         default: return makeError();
         }
     case TYPE_BINARY:
@@ -183,14 +219,14 @@ ObjectPtr multiply(const CalcObject& a, const CalcObject& b) {
         switch (b.type) {
         case TYPE_REAL:
         case TYPE_COMPLEX:
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_MUL);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_MUL);
         default: return makeError();
         }
     default: return makeError();
     }
 }
 
-ObjectPtr divide(const CalcObject& a, const CalcObject& b) {
+ObjectPtr divideWith(const CalcObject& a, const CalcObject& b, const SymbolicMaker& sym) {
     maskFloatingPointTraps();
     if (isZeroDivisor(b)) return makeError();
     switch (a.type) {
@@ -204,7 +240,7 @@ ObjectPtr divide(const CalcObject& a, const CalcObject& b) {
         }
         case TYPE_BINARY: return makeBinary(real(a) / binToReal(b));
         case TYPE_NAME:
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_DIV);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_DIV);
         default: return makeError();
         }
     case TYPE_COMPLEX:
@@ -220,7 +256,7 @@ ObjectPtr divide(const CalcObject& a, const CalcObject& b) {
             return makeComplex((x.re * z.re + x.im * z.im) / n, (x.im * z.re - x.re * z.im) / n);
         }
         case TYPE_NAME:
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_DIV);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_DIV);
         default: return makeError();
         }
     case TYPE_BINARY:
@@ -241,20 +277,20 @@ ObjectPtr divide(const CalcObject& a, const CalcObject& b) {
         case TYPE_REAL:
         case TYPE_COMPLEX:
         case TYPE_NAME:
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_DIV);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_DIV);
         default: return makeError();
         }
     default: return makeError();
     }
 }
 
-ObjectPtr power(const CalcObject& a, const CalcObject& b) {
+ObjectPtr powerWith(const CalcObject& a, const CalcObject& b, const SymbolicMaker& sym) {
     switch (a.type) {
     case TYPE_REAL:
         switch (b.type) {
         case TYPE_REAL: return makeReal(std::pow(real(a), real(b)));
         case TYPE_COMPLEX: return makeComplex(std::pow(real(a), toComplex(b)));
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_POW);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_POW);
         default: return makeError();
         }
     case TYPE_COMPLEX:
@@ -266,9 +302,32 @@ ObjectPtr power(const CalcObject& a, const CalcObject& b) {
     case TYPE_ALGEBRAIC:
         switch (b.type) {
         case TYPE_REAL:
-        case TYPE_ALGEBRAIC: return symbolic(a, b, OP_POW);
+        case TYPE_ALGEBRAIC: return sym.make(a, b, OP_POW);
         default: return makeError();
         }
+    default: return makeError();
+    }
+}
+
+} // namespace
+
+ObjectPtr add(const CalcObject& a, const CalcObject& b) { return addWith(a, b, CopyingMaker{}); }
+ObjectPtr subtract(const CalcObject& a, const CalcObject& b) { return subtractWith(a, b, CopyingMaker{}); }
+ObjectPtr multiply(const CalcObject& a, const CalcObject& b) { return multiplyWith(a, b, CopyingMaker{}); }
+ObjectPtr divide(const CalcObject& a, const CalcObject& b) { return divideWith(a, b, CopyingMaker{}); }
+ObjectPtr power(const CalcObject& a, const CalcObject& b) { return powerWith(a, b, CopyingMaker{}); }
+
+ObjectPtr combineTaking(OperatorKind kind, ObjectPtr left, ObjectPtr right) {
+    if (!left || !right) return makeError();
+    const TakingMaker take(left, right);
+    const CalcObject& a = *left;
+    const CalcObject& b = *right;
+    switch (kind) {
+    case OP_ADD: return addWith(a, b, take);
+    case OP_SUB: return subtractWith(a, b, take);
+    case OP_MUL: return multiplyWith(a, b, take);
+    case OP_DIV: return divideWith(a, b, take);
+    case OP_POW: return powerWith(a, b, take);
     default: return makeError();
     }
 }

@@ -3,6 +3,7 @@
 // one switch on the tags (left outer, right inner), a new result or an
 // ErrorObject. The left operand is stack level 2, the right one level 1.
 
+#include "objects/algebraic_object.h"
 #include "objects/calc_object.h"
 
 namespace rirezi {
@@ -14,6 +15,11 @@ ObjectPtr divide(const CalcObject& left, const CalcObject& right);
 ObjectPtr power(const CalcObject& base, const CalcObject& exponent);
 ObjectPtr square(const CalcObject& x);
 ObjectPtr inverse(const CalcObject& x);
+
+// The operator of `kind` (OP_ADD, OP_SUB, OP_MUL, OP_DIV, OP_POW) on operands
+// the caller gives up: a symbolic result is built from them directly and not
+// copied. Used by evaluation, which copies only its final value.
+ObjectPtr combineTaking(OperatorKind kind, ObjectPtr left, ObjectPtr right);
 
 // Division by zero, overflow and underflow give IEEE infinities and zeros
 // instead of traps. Done once; the operators call it on first use.
