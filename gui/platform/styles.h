@@ -95,7 +95,7 @@ inline constexpr Style FCF_DLGBORDER = 0x0040;
 inline constexpr Style FCF_BORDER = 0x0080;
 
 // Class styles given when a window class is registered.
-inline constexpr Style CS_SIZEREDRAW = 0x0001; // repaint the whole window when its size changes
+inline constexpr Style CS_SIZEREDRAW = 0x0001; // repaint the whole window when resized (Qt does)
 inline constexpr Style CS_PUBLIC = 0x0010;     // a standard class offered to every program
 
 // Message boxes: buttons, icon and behaviour.
