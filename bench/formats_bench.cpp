@@ -26,7 +26,8 @@ BENCHMARK(BM_FormatReal)->DenseRange(0, 3)->ArgName("mode");
 void BM_RedrawStack(benchmark::State& state) {
     Calculator calc;
     initCalculator(calc);
-    for (int i = 0; i < 4; ++i) calc.stack.push(std::make_unique<RealObject>(i * 1.5 + 1e-7));
+    for (int i = 0; i < 4; ++i)
+        calc.stack.push(std::make_unique<RealObject>(i * 1.5 + 1e-7));
     for (auto _ : state) {
         redrawStack(calc, 1, 4);
         benchmark::DoNotOptimize(calc.displayLines[6].data());

@@ -1,11 +1,10 @@
 // A realistic key session through the shell's routing, display lines
 // included: typing numbers, ENTER, + - * /, SIN, SWAP, DROP, the shifts.
 #include <benchmark/benchmark.h>
-
 #include <vector>
 
-#include "objects/diagnostics.h"
 #include "engine/calculator.h"
+#include "objects/diagnostics.h"
 #include "shell/key_routing.h"
 
 using namespace rirezi;
@@ -35,7 +34,7 @@ std::vector<int> session() {
     number(2, 0, 0);
     keys.push_back(MINUS);
     keys.insert(keys.end(), {RIGHT_SHIFT, RIGHT_SHIFT});
-    keys.push_back(ENTER); // DUP
+    keys.push_back(ENTER);     // DUP
     keys.push_back(BACKSPACE); // DROP
     return keys;
 }
@@ -48,7 +47,8 @@ void BM_KeySession(benchmark::State& state) {
     ShellState shell;
     std::size_t presses = 0;
     for (auto _ : state) {
-        for (int id : keys) clickKey(calc, shell, id);
+        for (int id : keys)
+            clickKey(calc, shell, id);
         presses += keys.size();
         if (calc.stack.depth() > 50) calc.stack.clear();
         benchmark::DoNotOptimize(calc.displayLines[6].data());

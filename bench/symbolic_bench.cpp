@@ -3,8 +3,8 @@
 // to read the cost per node.
 #include <benchmark/benchmark.h>
 
-#include "objects/diagnostics.h"
 #include "objects/algebraic_object.h"
+#include "objects/diagnostics.h"
 #include "objects/functions.h"
 #include "objects/operators.h"
 #include "objects/real_object.h"
@@ -24,7 +24,8 @@ ObjectPtr chain(int nodes) {
 void BM_SinOfExpression(benchmark::State& state) {
     discardDiagnostics();
     ObjectPtr expr = chain(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(cmdSin(*expr));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cmdSin(*expr));
     state.SetComplexityN(state.range(0));
 }
 
@@ -32,7 +33,8 @@ void BM_AddToExpression(benchmark::State& state) {
     discardDiagnostics();
     ObjectPtr expr = chain(static_cast<int>(state.range(0)));
     RealObject one(1);
-    for (auto _ : state) benchmark::DoNotOptimize(add(*expr, one));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(add(*expr, one));
     state.SetComplexityN(state.range(0));
 }
 

@@ -24,7 +24,8 @@ const CalcObject* ObjectArray::level(int n) const {
 }
 
 void ObjectArray::clear() {
-    while (count_ > 0) slots_[--count_].reset();
+    while (count_ > 0)
+        slots_[--count_].reset();
 }
 
 std::string blankLine(const std::string& text) {

@@ -11,6 +11,7 @@
 
 namespace rirezi {
 
+// clang-format off
 enum CommandId : std::uint8_t {
     CMD_MINR, CMD_MAXR,
     CMD_SIN, CMD_COS, CMD_TAN, CMD_ASIN, CMD_ACOS, CMD_ATAN,
@@ -26,6 +27,7 @@ enum CommandId : std::uint8_t {
     CMD_STO,
     COMMAND_COUNT
 };
+// clang-format on
 
 enum WrapperKind : std::uint8_t { WRAP_NULLARY, WRAP_UNARY, WRAP_BINARY, WRAP_STORE };
 

@@ -15,9 +15,7 @@ namespace {
 bool isQuote(char c) { return c == '\'' || c == '"'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::size_t cursorIndex(const Calculator& calc) {
-    return static_cast<std::size_t>(calc.cursor);
-}
+std::size_t cursorIndex(const Calculator& calc) { return static_cast<std::size_t>(calc.cursor); }
 
 // The command line changed: levels 1-3 above it, the line itself below.
 void redrawEntry(Calculator& calc) {
@@ -41,10 +39,12 @@ void negateLevelOne(Calculator& calc) {
 // digits, over one ".", and over the digits before it.
 std::size_t numberStart(const std::string& line, std::size_t i) {
     std::size_t k = i;
-    while (k > 0 && isDigit(line[k])) --k;
+    while (k > 0 && isDigit(line[k]))
+        --k;
     if (line[k] == '.' && k > 0) {
         --k;
-        while (k > 0 && isDigit(line[k])) --k;
+        while (k > 0 && isDigit(line[k]))
+            --k;
     }
     return k;
 }
@@ -134,7 +134,8 @@ void exponentKey(Calculator& calc) {
         return;
     }
     if (calc.cursor <= 0) return;
-    const unsigned char before = static_cast<unsigned char>(calc.commandLine[cursorIndex(calc) - 1]);
+    const unsigned char before =
+        static_cast<unsigned char>(calc.commandLine[cursorIndex(calc) - 1]);
     if (std::isspace(before))
         typeText(calc, "1E");
     else if (isDigit(static_cast<char>(before)))

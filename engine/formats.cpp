@@ -19,7 +19,8 @@ std::string trimFraction(std::string text) {
     std::size_t exp = text.find_first_of("eE", point);
     std::size_t end = exp == std::string::npos ? text.size() : exp;
     std::size_t last = end;
-    while (last > point + 1 && text[last - 1] == '0') --last;
+    while (last > point + 1 && text[last - 1] == '0')
+        --last;
     if (last == point + 1) last = point; // nothing left after the point
     text.erase(last, end - last);
     return text;
@@ -36,7 +37,8 @@ std::string printReal(double x, char letter) {
     // %G takes precision 0 as 1; to_chars follows printf here too.
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, format, digits);
     std::string text(buffer, ec == std::errc() ? end : buffer);
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return trimFraction(text);
 }
 
@@ -60,7 +62,8 @@ std::string formatBinary(std::uint32_t v) {
     case 3: std::snprintf(buffer, sizeof buffer, "%oo", v); return buffer;
     case 4: {
         std::string bits;
-        for (int bit = 31; bit >= 0; --bit) bits += ((v >> bit) & 1u) ? '1' : '0';
+        for (int bit = 31; bit >= 0; --bit)
+            bits += ((v >> bit) & 1u) ? '1' : '0';
         std::size_t first = bits.find('1');
         bits.erase(0, first == std::string::npos ? bits.size() - 1 : first);
         return bits + "b";

@@ -25,11 +25,13 @@ void commandHandler(Calculator& calc, const std::string&) {
     runCommand(calc, Id);
 }
 
-constexpr KeySlot T(const char* text) { return {typeHandler, text}; }  // typed
+constexpr KeySlot T(const char* text) { return {typeHandler, text}; }     // typed
 constexpr KeySlot B(const char* text) { return {typeBackHandler, text}; } // typed, step back
 constexpr KeySlot NOTHING{nullptr, ""};
-template <CommandId Id> constexpr KeySlot C{commandHandler<Id>, ""};
-template <void (*Operation)(Calculator&)> constexpr KeySlot E{engineHandler<Operation>, ""};
+template <CommandId Id>
+constexpr KeySlot C{commandHandler<Id>, ""};
+template <void (*Operation)(Calculator&)>
+constexpr KeySlot E{engineHandler<Operation>, ""};
 
 struct KeyEntry {
     int id;
@@ -38,14 +40,21 @@ struct KeyEntry {
 
 // The usual tool-box key: its command plainly, "O", "!" and "o" with alpha.
 template <CommandId Id>
-constexpr KeyBinding tool() { return {{T("O"), C<Id>, T("!"), NOTHING, T("o"), NOTHING}}; }
+constexpr KeyBinding tool() {
+    return {{T("O"), C<Id>, T("!"), NOTHING, T("o"), NOTHING}};
+}
 // The percentage and rounding keys type "/", "#" and "()" with alpha.
 template <CommandId Id>
-constexpr KeyBinding toolTyping() { return {{T("/"), C<Id>, T("#"), NOTHING, B("()"), NOTHING}}; }
+constexpr KeyBinding toolTyping() {
+    return {{T("/"), C<Id>, T("#"), NOTHING, B("()"), NOTHING}};
+}
 // The hyperbolic keys do nothing but their command.
 template <CommandId Id>
-constexpr KeyBinding plainOnly() { return {{NOTHING, C<Id>, NOTHING, NOTHING, NOTHING, NOTHING}}; }
+constexpr KeyBinding plainOnly() {
+    return {{NOTHING, C<Id>, NOTHING, NOTHING, NOTHING, NOTHING}};
+}
 
+// clang-format off
 // Slots: 1 alpha | 2 plain | 3 alpha+right | 4 right | 5 alpha+left | 6 left
 const KeyEntry kKeys[] = {
     // Main keys of the face.
@@ -135,6 +144,7 @@ const KeyEntry kKeys[] = {
     {3140, plainOnly<CMD_EXPM>()},
     {3141, plainOnly<CMD_LNP1>()},
 };
+// clang-format on
 
 constexpr std::size_t kMainKeys = 38, kBaseKeys = 16, kPartsKeys = 20, kHypKeys = 8;
 static_assert(std::size(kKeys) == kMainKeys + kBaseKeys + kPartsKeys + kHypKeys,
@@ -176,7 +186,8 @@ const KeyBinding* findKey(int id) {
 
 std::vector<int> boundKeyIds() {
     std::vector<int> ids;
-    for (const KeyEntry& key : kKeys) ids.push_back(key.id);
+    for (const KeyEntry& key : kKeys)
+        ids.push_back(key.id);
     return ids;
 }
 

@@ -120,11 +120,14 @@ int comparison(CommandParser& p, int alone, int withEquals) {
 double outOfRange(const char* first, const char* last) {
     long long magnitude = 0;
     const char* p = first;
-    while (p < last && *p == '0') ++p;
+    while (p < last && *p == '0')
+        ++p;
     if (p < last && isDigit(*p)) {
-        while (p < last && isDigit(*p)) ++p, ++magnitude;
+        while (p < last && isDigit(*p))
+            ++p, ++magnitude;
     } else if (p < last && *p == '.') {
-        for (++p; p < last && *p == '0'; ++p) --magnitude;
+        for (++p; p < last && *p == '0'; ++p)
+            --magnitude;
     }
     const char* e = std::find_if(first, last, [](char c) { return c == 'e' || c == 'E'; });
     long long exponent = 0; // held below any text length, so the sum's sign is right
@@ -141,13 +144,16 @@ double outOfRange(const char* first, const char* last) {
 // exponent "e" or "E" with an optional sign, which counts only when a digit
 // follows. So "1E" is the real 1 followed by a name.
 const char* decimalEnd(const char* p) {
-    while (isDigit(*p)) ++p;
+    while (isDigit(*p))
+        ++p;
     if (*p == '.')
-        for (++p; isDigit(*p);) ++p;
+        for (++p; isDigit(*p);)
+            ++p;
     if (*p == 'e' || *p == 'E') {
         const char* q = p + 1 + (p[1] == '+' || p[1] == '-');
         if (isDigit(*q)) {
-            while (isDigit(*q)) ++q;
+            while (isDigit(*q))
+                ++q;
             p = q;
         }
     }
@@ -184,7 +190,8 @@ double convertDigits(const char* text, int base, const char** end) {
     const char* first = p;
     std::uint64_t value = 0;
     for (int d; (d = digitValue(*p)) >= 0 && d < base; ++p)
-        value = std::min<std::uint64_t>(value * base + d, std::numeric_limits<std::uint32_t>::max());
+        value =
+            std::min<std::uint64_t>(value * base + d, std::numeric_limits<std::uint32_t>::max());
     *end = p == first ? text : p;
     return static_cast<double>(value);
 }
@@ -236,7 +243,8 @@ int readName(CommandParser& p, LexValue& value) {
         return TOKEN_NUMBER;
     }
     const char* last = first + 1;
-    while (!endsName(*last)) ++last;
+    while (!endsName(*last))
+        ++last;
     advanceTo(p, last);
     const std::string_view word(first, static_cast<std::size_t>(last - first));
     for (const Keyword& keyword : kKeywords)
@@ -254,7 +262,8 @@ const char* keywordText(int token) {
 }
 
 int nextToken(CommandParser& p, LexValue& value) {
-    while (isBlank(*here(p))) ++p.position;
+    while (isBlank(*here(p)))
+        ++p.position;
     const char c = *here(p);
     switch (c) {
     case '\0': return TOKEN_END;

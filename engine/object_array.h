@@ -12,7 +12,7 @@ inline constexpr int STACK_CAPACITY = 100;
 
 // A fixed array of owned objects; level 1 is the newest entry.
 class ObjectArray {
-public:
+  public:
     // Refuses the 101st object: the object is deleted and false returned.
     bool push(ObjectPtr obj);
     ObjectPtr pop(); // null when empty
@@ -22,7 +22,7 @@ public:
     const CalcObject* level(int n) const;
     void clear();
 
-private:
+  private:
     std::array<ObjectPtr, STACK_CAPACITY> slots_;
     int count_ = 0;
 };

@@ -35,9 +35,9 @@ struct CommandParser {
     bool stackFull = false;
 
     ParseMode mode = PARSE_LINE;
-    bool startSent = false;    // the start token has been handed out
-    bool overflow = false;     // an expression grew deeper than MAX_EXPRESSION_DEPTH
-    ObjectPtr expression;      // result of an expression parse
+    bool startSent = false; // the start token has been handed out
+    bool overflow = false;  // an expression grew deeper than MAX_EXPRESSION_DEPTH
+    ObjectPtr expression;   // result of an expression parse
 };
 
 // Reads parser.input from position 0 and pushes its objects onto

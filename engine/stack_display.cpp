@@ -9,7 +9,8 @@ std::string stackLine(const Calculator& calc, int level, bool marked) {
     const CalcObject* obj = calc.stack.level(level);
     if (!obj) return number + ":";
 
-    const std::size_t width = calc.displayWidth > 0 ? static_cast<std::size_t>(calc.displayWidth) : 0;
+    const std::size_t width =
+        calc.displayWidth > 0 ? static_cast<std::size_t>(calc.displayWidth) : 0;
     std::string line = number + ":" + obj->toText();
     if (line.size() < width) {
         if (line.size() + 2 < width) {

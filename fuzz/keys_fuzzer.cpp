@@ -35,11 +35,12 @@ void checkInvariants(const Calculator& calc) {
     if (calc.displayLines.size() != 7) fail("display lines", "count");
     // Lines 0 and 1: annunciators (30) or an error title and message.
     for (int i = 0; i < 2; ++i)
-        if (calc.displayLines[i].size() > 30) fail("annunciator line too long", calc.displayLines[i]);
+        if (calc.displayLines[i].size() > 30)
+            fail("annunciator line too long", calc.displayLines[i]);
     // Stack lines: padded to width - 2, or truncated to 21 characters; before
     // the first redraw they are the 30-character start lines.
-    const std::size_t stackBound =
-        std::max<std::size_t>({static_cast<std::size_t>(calc.displayWidth) - 2, 21, DISPLAY_LINE_LENGTH});
+    const std::size_t stackBound = std::max<std::size_t>(
+        {static_cast<std::size_t>(calc.displayWidth) - 2, 21, DISPLAY_LINE_LENGTH});
     for (int i = 3; i < 7; ++i) {
         std::size_t bound = stackBound;
         // The command line is drawn unpadded and untruncated (browsing may
@@ -47,7 +48,8 @@ void checkInvariants(const Calculator& calc) {
         if (i == 6 && calc.entryActive) bound = std::max(bound, calc.commandLine.size() + 1);
         if (calc.displayLines[i].size() > bound) fail("stack line too long", calc.displayLines[i]);
     }
-    if (calc.displayLines[2] != blankLine("{ HOME }")) fail("path line changed", calc.displayLines[2]);
+    if (calc.displayLines[2] != blankLine("{ HOME }"))
+        fail("path line changed", calc.displayLines[2]);
     if (calc.stack.depth() < 0 || calc.stack.depth() > STACK_CAPACITY) fail("stack depth", "");
     if (variableCount(calc) > STACK_CAPACITY) fail("variables", "");
     if (errorShown != 0 && errorShown != 1) fail("errorShown", std::to_string(errorShown));
@@ -69,8 +71,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<int> ids = clickableIds();
-    static const VirtualKey vkeys[] = {VK_BACKSPACE, VK_SPACE, VK_LEFT,         VK_RIGHT,
-                                       VK_DELETE,    VK_UP,    VK_DOWN,         VK_KEYPAD_ENTER};
+    static const VirtualKey vkeys[] = {VK_BACKSPACE, VK_SPACE, VK_LEFT, VK_RIGHT,
+                                       VK_DELETE,    VK_UP,    VK_DOWN, VK_KEYPAD_ENTER};
     Calculator calc;
     initCalculator(calc);
     ShellState shell;

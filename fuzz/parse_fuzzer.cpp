@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (result != PARSE_OK || again.depth() != 1) fail("object text does not read back", shown);
         if (again.level(1)->toText() != shown)
             fail("object text reads back differently", shown + " -> " + again.level(1)->toText());
-        if (again.level(1)->type != stack.level(level)->type) fail("type changes on reading", shown);
+        if (again.level(1)->type != stack.level(level)->type)
+            fail("type changes on reading", shown);
     }
     return 0;
 }

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("expression text is not quoted", shown);
     AlgebraicPtr again = fromText(shown.substr(1, shown.size() - 2));
     if (!again) fail("expression text does not read back", shown);
-    if (again->toText() != shown) fail("expression reads back differently", shown + " -> " + again->toText());
+    if (again->toText() != shown)
+        fail("expression reads back differently", shown + " -> " + again->toText());
     ObjectPtr copy = expr->duplicate();
     if (copy->toText() != shown) fail("copy shows differently", shown);
     ObjectPtr value = expr->evaluate(); // must not crash; any result will do

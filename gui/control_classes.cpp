@@ -1,12 +1,12 @@
 #include "gui/control_classes.h"
 
-#include "gui/default_handling.h"
-#include "gui/errors.h"
-#include "gui/window_protocol.h"
-
 #include <algorithm>
 #include <array>
 #include <climits>
+
+#include "gui/default_handling.h"
+#include "gui/errors.h"
+#include "gui/window_protocol.h"
 
 namespace rirezi {
 
@@ -71,9 +71,7 @@ bool created(Gui& gui, const GuiWindow& w) {
     return false;
 }
 
-std::int16_t low16(MsgParam value) {
-    return static_cast<std::int16_t>(lowHalf(value));
-}
+std::int16_t low16(MsgParam value) { return static_cast<std::int16_t>(lowHalf(value)); }
 
 // A "#n" text of a bitmap or icon button or static: the image of resource n
 // from the module of the owner's template, shown instead of the text.

@@ -17,11 +17,11 @@
 //   GUISCROLLBAR   15 range start / same;  16 range end / same;  17 position / same
 // A property a class does not know answers 0 and is not set.
 
-#include "gui/gui.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "gui/gui.h"
 
 namespace rirezi {
 

@@ -39,9 +39,7 @@ Hwnd ownerUnder(Gui& gui, Hwnd window, Hwnd parent) {
     return at;
 }
 
-std::int16_t low16(MsgParam value) {
-    return static_cast<std::int16_t>(lowHalf(value));
-}
+std::int16_t low16(MsgParam value) { return static_cast<std::int16_t>(lowHalf(value)); }
 
 MsgResult getGeneric(Gui& gui, Hwnd hwnd, std::uint16_t number, MsgParam buffer) {
     Platform& p = gui.platform;

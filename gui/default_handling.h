@@ -8,9 +8,9 @@
 // second level, defaultHandling, with the wrapped standard control as the
 // final target.
 
-#include "gui/gui.h"
-
 #include <memory>
+
+#include "gui/gui.h"
 
 namespace rirezi {
 

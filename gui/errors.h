@@ -5,12 +5,12 @@
 // A framework operation that fails shows the "Runtime Error" box with a code,
 // a sub code and the cause, then returns 0; the program carries on.
 
-#include "gui/gui.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "gui/gui.h"
 
 namespace rirezi {
 

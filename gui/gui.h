@@ -3,11 +3,11 @@
 // keeps beside it. One Gui exists while the program runs, created after the
 // QApplication, and every framework operation takes it.
 
-#include "gui/gui_window.h"
-#include "gui/platform/platform.h"
-
 #include <map>
 #include <string>
+
+#include "gui/gui_window.h"
+#include "gui/platform/platform.h"
 
 namespace rirezi {
 

@@ -3,11 +3,11 @@
 // one per window it refers to and talks to the window through the framework
 // operations (gui/window_protocol.h) and the framework messages below.
 
-#include "gui/platform/message.h"
-
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "gui/platform/message.h"
 
 namespace rirezi {
 

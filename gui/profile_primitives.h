@@ -5,11 +5,11 @@
 // The reads and writes answer 0 on success and -1 on failure, and refuse
 // (-1) a null application or key name and a count of zero.
 
-#include "gui/gui.h"
-
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "gui/gui.h"
 
 namespace rirezi {
 

@@ -1,8 +1,8 @@
-#include "gui/errors.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+
+#include "gui/errors.h"
 
 namespace rirezi {
 
@@ -100,7 +100,8 @@ const char* messageName(Msg msg) {
     return it != std::end(MESSAGE_NAMES) && it->number == msg ? it->name : nullptr;
 }
 
-template <class T> std::string format(const char* pattern, const char* name, T value) {
+template <class T>
+std::string format(const char* pattern, const char* name, T value) {
     const int length = std::snprintf(nullptr, 0, pattern, name, value);
     std::string text(std::size_t(length), '\0');
     std::snprintf(text.data(), text.size() + 1, pattern, name, value);

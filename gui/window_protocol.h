@@ -15,10 +15,10 @@
 // Every operation on a GuiWindow without a window shows the Runtime Error
 // box for "Window not created" and answers 0.
 
-#include "gui/gui.h"
-
 #include <string>
 #include <string_view>
+
+#include "gui/gui.h"
 
 namespace rirezi {
 

@@ -18,26 +18,11 @@ struct OperatorInfo {
 
 // One row per operator kind, in enum order.
 constexpr std::array<OperatorInfo, OPERATOR_KIND_COUNT> kOperators{{
-    {OP_QUOTE, "", 0},
-    {OP_ADD, "+", 70},
-    {OP_SUB, "-", 70},
-    {OP_DIV, "/", 80},
-    {OP_MUL, "*", 80},
-    {OP_EQUATION, "=", 10},
-    {OP_CALL, "f()", 100},
-    {OP_NEG, "-", 90},
-    {OP_PLUS, "+", 90},
-    {OP_POW, "^", 95},
-    {OP_PAREN, "()", 100},
-    {OP_GT, ">", 60},
-    {OP_LT, "<", 60},
-    {OP_GE, ">=", 60},
-    {OP_LE, "<=", 60},
-    {OP_NE, "!=", 50},
-    {OP_EQ, "==", 50},
-    {OP_AND, " AND ", 30},
-    {OP_OR, " OR ", 20},
-    {OP_XOR, " XOR ", 25},
+    {OP_QUOTE, "", 0},   {OP_ADD, "+", 70},      {OP_SUB, "-", 70},     {OP_DIV, "/", 80},
+    {OP_MUL, "*", 80},   {OP_EQUATION, "=", 10}, {OP_CALL, "f()", 100}, {OP_NEG, "-", 90},
+    {OP_PLUS, "+", 90},  {OP_POW, "^", 95},      {OP_PAREN, "()", 100}, {OP_GT, ">", 60},
+    {OP_LT, "<", 60},    {OP_GE, ">=", 60},      {OP_LE, "<=", 60},     {OP_NE, "!=", 50},
+    {OP_EQ, "==", 50},   {OP_AND, " AND ", 30},  {OP_OR, " OR ", 20},   {OP_XOR, " XOR ", 25},
     {OP_ARGS, ";", 100},
 }};
 
@@ -118,7 +103,9 @@ bool endsInName(const CalcObject* obj) {
     return false;
 }
 
-bool isRelation(OperatorKind kind) { return kind == OP_EQUATION || (kind >= OP_GT && kind <= OP_EQ); }
+bool isRelation(OperatorKind kind) {
+    return kind == OP_EQUATION || (kind >= OP_GT && kind <= OP_EQ);
+}
 
 } // namespace
 
@@ -188,10 +175,13 @@ std::string AlgebraicObject::toText() const {
         switch (kind) {
         case OP_QUOTE: todo.insert(todo.end(), {text("'"), child(node->right()), text("'")}); break;
         case OP_NEG:
-        case OP_PLUS: todo.insert(todo.end(), {child(node->right()), text(operatorText(kind))}); break;
+        case OP_PLUS:
+            todo.insert(todo.end(), {child(node->right()), text(operatorText(kind))});
+            break;
         case OP_PAREN: todo.insert(todo.end(), {text(")"), child(node->right()), text("(")}); break;
         case OP_CALL:
-            todo.insert(todo.end(), {text(")"), child(node->right()), text("("), child(node->left())});
+            todo.insert(todo.end(),
+                        {text(")"), child(node->right()), text("("), child(node->left())});
             break;
         default: {
             const char* gap = isRelation(kind) && endsInName(node->left()) ? " " : "";
@@ -234,8 +224,10 @@ AlgebraicPtr AlgebraicObject::copyWithText(std::string& text) const {
 // A child's copy and its text as part of an expression (names bare).
 ObjectPtr AlgebraicObject::copyChild(const CalcObject* child, std::string& text) {
     if (!child) return nullptr;
-    if (child->type == TYPE_ALGEBRAIC) return static_cast<const AlgebraicObject*>(child)->copyWithText(text);
-    text = child->type == TYPE_NAME ? static_cast<const NameObject*>(child)->name() : child->toText();
+    if (child->type == TYPE_ALGEBRAIC)
+        return static_cast<const AlgebraicObject*>(child)->copyWithText(text);
+    text =
+        child->type == TYPE_NAME ? static_cast<const NameObject*>(child)->name() : child->toText();
     return child->duplicate();
 }
 

@@ -36,7 +36,7 @@ enum OperatorKind : std::uint8_t {
     OP_LE = 14,
     OP_NE = 15,
     OP_EQ = 16,
-    OP_AND = 17,  // the infix words; blanks around them keep names apart
+    OP_AND = 17, // the infix words; blanks around them keep names apart
     OP_OR = 18,
     OP_XOR = 19,
     OP_ARGS = 20, // argument separator inside OP_CALL
@@ -55,7 +55,7 @@ inline constexpr std::uint32_t MAX_EXPRESSION_DEPTH = 10000;
 inline constexpr std::uint32_t MAX_EXPRESSION_NODES = 20480;
 
 class AlgebraicObject final : public CalcObject {
-public:
+  public:
     AlgebraicObject(OperatorKind kind, ObjectPtr left, ObjectPtr right);
 
     std::string toText() const override;
@@ -71,7 +71,7 @@ public:
     // Taking an operand: a top node gives up its root and is then discarded.
     ObjectPtr releaseRight() { return std::move(right_); }
 
-private:
+  private:
     std::unique_ptr<AlgebraicObject> copyWithText(std::string& text) const;
     static ObjectPtr copyChild(const CalcObject* child, std::string& text);
 
@@ -98,7 +98,8 @@ std::uint32_t expressionHeight(const CalcObject& obj);
 std::uint32_t expressionNodes(const CalcObject& obj);
 // Beyond the depth or the size limit.
 inline bool tooDeep(const CalcObject& obj) {
-    return expressionHeight(obj) > MAX_EXPRESSION_DEPTH || expressionNodes(obj) > MAX_EXPRESSION_NODES;
+    return expressionHeight(obj) > MAX_EXPRESSION_DEPTH ||
+           expressionNodes(obj) > MAX_EXPRESSION_NODES;
 }
 
 // The same object, given as a new AlgebraicObject copied once more, which

@@ -26,9 +26,7 @@ constexpr Logical kXor{"XOR", [](std::uint32_t x, std::uint32_t y) { return x ^ 
                        [](bool x, bool y) { return x != y; }};
 
 // A real is false when it equals 0 (either sign) and true otherwise, NaN too.
-bool truthOf(const CalcObject& x) {
-    return realValue(x) != 0;
-}
+bool truthOf(const CalcObject& x) { return realValue(x) != 0; }
 
 // Character by character; the result ends at the first zero code, since a
 // string holds none. Strings of any length; unequal lengths are rejected.
@@ -51,9 +49,7 @@ ObjectPtr symbolicLogical(const Logical& op, const CalcObject& a, const CalcObje
     return symbolicFromText(a.toText() + " " + op.word + " " + b.toText());
 }
 
-const std::string& textOf(const CalcObject& x) {
-    return static_cast<const StringObject&>(x).text;
-}
+const std::string& textOf(const CalcObject& x) { return static_cast<const StringObject&>(x).text; }
 
 ObjectPtr logical(const Logical& op, const CalcObject& a, const CalcObject& b) {
     switch (a.type) {
@@ -91,15 +87,9 @@ ObjectPtr logical(const Logical& op, const CalcObject& a, const CalcObject& b) {
 
 } // namespace
 
-ObjectPtr cmdAnd(const CalcObject& a, const CalcObject& b) {
-    return logical(kAnd, a, b);
-}
-ObjectPtr cmdOr(const CalcObject& a, const CalcObject& b) {
-    return logical(kOr, a, b);
-}
-ObjectPtr cmdXor(const CalcObject& a, const CalcObject& b) {
-    return logical(kXor, a, b);
-}
+ObjectPtr cmdAnd(const CalcObject& a, const CalcObject& b) { return logical(kAnd, a, b); }
+ObjectPtr cmdOr(const CalcObject& a, const CalcObject& b) { return logical(kOr, a, b); }
+ObjectPtr cmdXor(const CalcObject& a, const CalcObject& b) { return logical(kXor, a, b); }
 
 // The one-argument word operations: a copy of the binary with one in-place
 // operation applied. ASL and ASR are SL and SR: the sign bit is not kept.

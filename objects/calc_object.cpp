@@ -36,7 +36,7 @@ std::ostream& diagnosticStream() { return gDiagnostics ? *gDiagnostics : std::ce
 
 namespace {
 class NullBuffer : public std::streambuf {
-protected:
+  protected:
     int overflow(int c) override { return c; }
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };

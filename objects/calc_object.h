@@ -31,7 +31,7 @@ class CalcObject;
 using ObjectPtr = std::unique_ptr<CalcObject>;
 
 class CalcObject {
-public:
+  public:
     explicit CalcObject(ObjectType tag) : type(tag) {}
     virtual ~CalcObject() = default;
     CalcObject(const CalcObject&) = delete;
@@ -49,7 +49,7 @@ public:
 
 // "The operation does not accept these argument types." Carries nothing else.
 class ErrorObject final : public CalcObject {
-public:
+  public:
     ErrorObject() : CalcObject(TYPE_ERROR) {}
     ObjectPtr duplicate() const override;
 };
@@ -60,7 +60,7 @@ inline bool isError(const CalcObject& obj) { return obj.type == TYPE_ERROR; }
 // A quoted name. The parser makes names without a value; STO makes one that
 // owns a copy of the stored object.
 class NameObject final : public CalcObject {
-public:
+  public:
     explicit NameObject(std::string name);
     NameObject(std::string name, ObjectPtr value);
 
@@ -70,7 +70,7 @@ public:
     std::string toText() const override; // 'NAME'
     ObjectPtr duplicate() const override;
 
-private:
+  private:
     ObjectPtr value_;
     std::string name_;
 };

@@ -6,17 +6,11 @@
 
 namespace rirezi {
 
-ObjectPtr makeReal(double v) {
-    return std::make_unique<RealObject>(v);
-}
+ObjectPtr makeReal(double v) { return std::make_unique<RealObject>(v); }
 
-ObjectPtr makeComplex(Complex z) {
-    return std::make_unique<ComplexObject>(z.real(), z.imag());
-}
+ObjectPtr makeComplex(Complex z) { return std::make_unique<ComplexObject>(z.real(), z.imag()); }
 
-ObjectPtr makeBinary(std::uint32_t v) {
-    return std::make_unique<BinaryObject>(v);
-}
+ObjectPtr makeBinary(std::uint32_t v) { return std::make_unique<BinaryObject>(v); }
 
 ObjectPtr applyReal(const CalcObject& x, RealObject& (RealObject::*op)()) {
     auto copy = std::make_unique<RealObject>(realValue(x));

@@ -14,9 +14,7 @@ namespace rirezi {
 using Complex = std::complex<double>;
 
 // Only for an argument tagged TYPE_REAL.
-inline double realValue(const CalcObject& x) {
-    return static_cast<const RealObject&>(x).value;
-}
+inline double realValue(const CalcObject& x) { return static_cast<const RealObject&>(x).value; }
 // Only for an argument tagged TYPE_COMPLEX.
 inline Complex complexValue(const CalcObject& x) {
     const auto& z = static_cast<const ComplexObject&>(x);

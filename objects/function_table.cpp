@@ -14,12 +14,8 @@ namespace rirezi {
 
 namespace {
 
-constexpr FunctionEntry one(std::string_view name, UnaryOp op) {
-    return {name, op, nullptr};
-}
-constexpr FunctionEntry two(std::string_view name, BinaryOp op) {
-    return {name, nullptr, op};
-}
+constexpr FunctionEntry one(std::string_view name, UnaryOp op) { return {name, op, nullptr}; }
+constexpr FunctionEntry two(std::string_view name, BinaryOp op) { return {name, nullptr, op}; }
 
 constexpr std::array kFunctions{
     // Trigonometric and hyperbolic.

@@ -10,7 +10,7 @@ namespace rirezi {
 
 struct FunctionEntry {
     std::string_view name;
-    UnaryOp unary;   // exactly one of the two is set
+    UnaryOp unary; // exactly one of the two is set
     BinaryOp binary;
 };
 

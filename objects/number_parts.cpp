@@ -106,12 +106,8 @@ ObjectPtr cmdConj(const CalcObject& x) {
     }
 }
 
-ObjectPtr cmdMaxr() {
-    return makeReal(kMaxr);
-}
+ObjectPtr cmdMaxr() { return makeReal(kMaxr); }
 
-ObjectPtr cmdMinr() {
-    return makeReal(kMinr);
-}
+ObjectPtr cmdMinr() { return makeReal(kMinr); }
 
 } // namespace rirezi

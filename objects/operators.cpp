@@ -44,7 +44,7 @@ ObjectPtr concat(const CalcObject& a, const CalcObject& b) {
 // makes one copy of the final value only: copying at every level made EVAL
 // of a long sum take time cubic in its length.
 class SymbolicMaker {
-public:
+  public:
     virtual ~SymbolicMaker() = default;
     virtual ObjectPtr make(const CalcObject& a, const CalcObject& b, OperatorKind kind) const = 0;
 };
@@ -55,7 +55,7 @@ bool exceedsLimits(const CalcObject& a, const CalcObject& b) {
 }
 
 class CopyingMaker final : public SymbolicMaker {
-public:
+  public:
     ObjectPtr make(const CalcObject& a, const CalcObject& b, OperatorKind kind) const override {
         // Refuse before copying: the result would exceed the depth or size limit.
         if (exceedsLimits(a, b)) return makeError();
@@ -64,14 +64,14 @@ public:
 };
 
 class TakingMaker final : public SymbolicMaker {
-public:
+  public:
     TakingMaker(ObjectPtr& left, ObjectPtr& right) : left_(left), right_(right) {}
     ObjectPtr make(const CalcObject& a, const CalcObject& b, OperatorKind kind) const override {
         if (exceedsLimits(a, b)) return makeError();
         return buildBinary(std::move(left_), std::move(right_), kind);
     }
 
-private:
+  private:
     ObjectPtr& left_;
     ObjectPtr& right_;
 };
@@ -312,10 +312,18 @@ ObjectPtr powerWith(const CalcObject& a, const CalcObject& b, const SymbolicMake
 } // namespace
 
 ObjectPtr add(const CalcObject& a, const CalcObject& b) { return addWith(a, b, CopyingMaker{}); }
-ObjectPtr subtract(const CalcObject& a, const CalcObject& b) { return subtractWith(a, b, CopyingMaker{}); }
-ObjectPtr multiply(const CalcObject& a, const CalcObject& b) { return multiplyWith(a, b, CopyingMaker{}); }
-ObjectPtr divide(const CalcObject& a, const CalcObject& b) { return divideWith(a, b, CopyingMaker{}); }
-ObjectPtr power(const CalcObject& a, const CalcObject& b) { return powerWith(a, b, CopyingMaker{}); }
+ObjectPtr subtract(const CalcObject& a, const CalcObject& b) {
+    return subtractWith(a, b, CopyingMaker{});
+}
+ObjectPtr multiply(const CalcObject& a, const CalcObject& b) {
+    return multiplyWith(a, b, CopyingMaker{});
+}
+ObjectPtr divide(const CalcObject& a, const CalcObject& b) {
+    return divideWith(a, b, CopyingMaker{});
+}
+ObjectPtr power(const CalcObject& a, const CalcObject& b) {
+    return powerWith(a, b, CopyingMaker{});
+}
 
 ObjectPtr combineTaking(OperatorKind kind, ObjectPtr left, ObjectPtr right) {
     if (!left || !right) return makeError();

@@ -11,7 +11,7 @@ namespace rirezi {
 enum AngleMode : int { ANGLE_RAD = 5, ANGLE_DEG = 6, ANGLE_GRAD = 7 };
 
 class RealObject final : public CalcObject {
-public:
+  public:
     explicit RealObject(double v = 0.0) : CalcObject(TYPE_REAL), value(v) {}
 
     std::string toText() const override;

@@ -37,22 +37,26 @@ BinaryObject& BinaryObject::rotateRight() {
 }
 
 BinaryObject& BinaryObject::shiftLeftByte() {
-    for (int i = 0; i < 8; ++i) shiftLeft();
+    for (int i = 0; i < 8; ++i)
+        shiftLeft();
     return *this;
 }
 
 BinaryObject& BinaryObject::shiftRightByte() {
-    for (int i = 0; i < 8; ++i) shiftRight();
+    for (int i = 0; i < 8; ++i)
+        shiftRight();
     return *this;
 }
 
 BinaryObject& BinaryObject::rotateLeftByte() {
-    for (int i = 0; i < 8; ++i) rotateLeft();
+    for (int i = 0; i < 8; ++i)
+        rotateLeft();
     return *this;
 }
 
 BinaryObject& BinaryObject::rotateRightByte() {
-    for (int i = 0; i < 8; ++i) rotateRight();
+    for (int i = 0; i < 8; ++i)
+        rotateRight();
     return *this;
 }
 

@@ -8,7 +8,7 @@
 namespace rirezi {
 
 class ComplexObject final : public CalcObject {
-public:
+  public:
     ComplexObject(double r, double i) : CalcObject(TYPE_COMPLEX), re(r), im(i) {}
     std::string toText() const override; // (re,im)
     ObjectPtr duplicate() const override;
@@ -20,7 +20,7 @@ public:
 // A 32-bit word, shown unsigned in the current base and read as a signed
 // two's-complement integer when combined with reals.
 class BinaryObject final : public CalcObject {
-public:
+  public:
     explicit BinaryObject(std::uint32_t v) : CalcObject(TYPE_BINARY), value(v) {}
     std::string toText() const override; // "# " digits and base letter
     ObjectPtr duplicate() const override;
@@ -45,7 +45,7 @@ public:
 std::uint32_t binaryFromDouble(double x);
 
 class StringObject final : public CalcObject {
-public:
+  public:
     explicit StringObject(std::string t) : CalcObject(TYPE_STRING), text(std::move(t)) {}
     std::string toText() const override; // "text"
     ObjectPtr duplicate() const override;

@@ -59,8 +59,8 @@ enum VirtualKey : int {
 struct KeyEvent {
     bool virtualKey = false; // `vk` is valid
     VirtualKey vk = VK_NONE;
-    bool character = false;  // `ch` is valid
-    int ch = 0;              // 8-bit character code
+    bool character = false; // `ch` is valid
+    int ch = 0;             // 8-bit character code
     bool alt = false;
     bool keyUp = false;
 };

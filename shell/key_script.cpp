@@ -23,7 +23,7 @@ constexpr NamedKey kVirtualKeys[] = {
 };
 
 class Session {
-public:
+  public:
     Session(std::ostream& out) : out_(out) { initCalculator(calc_); }
 
     // Returns false with `error` set for a bad line; sets `quit` after OFF.
@@ -32,7 +32,8 @@ public:
         if (action == "char") return character(arg, error);
         if (action == "vkey") return virtualKey(arg, error);
         if (action == "type") {
-            for (char c : arg) typeChar(static_cast<unsigned char>(c));
+            for (char c : arg)
+                typeChar(static_cast<unsigned char>(c));
             return true;
         }
         if (action == "show" && arg.empty()) return show();
@@ -43,7 +44,7 @@ public:
 
     bool quit = false;
 
-private:
+  private:
     bool key(std::string_view arg, std::string& error) {
         int id = 0;
         auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), id);
@@ -87,12 +88,14 @@ private:
     }
 
     bool show() {
-        for (const std::string& line : calc_.displayLines) out_ << '|' << line << "|\n";
+        for (const std::string& line : calc_.displayLines)
+            out_ << '|' << line << "|\n";
         return true;
     }
 
     bool vars() {
-        for (int i = 1; i <= variableCount(calc_); ++i) out_ << '|' << variableText(calc_, i) << "|\n";
+        for (int i = 1; i <= variableCount(calc_); ++i)
+            out_ << '|' << variableText(calc_, i) << "|\n";
         return true;
     }
 
@@ -118,7 +121,8 @@ int runKeyScript(std::istream& in, std::ostream& out, std::ostream& err) {
         std::string_view view(line);
         std::size_t blank = view.find(' ');
         std::string_view action = view.substr(0, blank);
-        std::string_view arg = blank == std::string_view::npos ? std::string_view() : view.substr(blank + 1);
+        std::string_view arg =
+            blank == std::string_view::npos ? std::string_view() : view.substr(blank + 1);
         std::string error;
         if (!session.run(action, arg, error)) {
             err << "rirezi-keys: line " << number << ": " << error << '\n';

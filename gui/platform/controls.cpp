@@ -1,8 +1,6 @@
 // The standard controls: their procedure, their clicks, which keys their Qt
 // widget handles itself, and the operations programs run on them.
 
-#include "gui/platform/state.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -13,6 +11,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
+
+#include "gui/platform/state.h"
 
 namespace rirezi::platform {
 

@@ -3,10 +3,10 @@
 // WM_WINDOWPOSCHANGED, hiding and showing into WM_SHOW, activation into
 // WM_ACTIVATE. Input to a window whose owned window runs modally is dropped.
 
+#include <QKeyEvent>
+
 #include "gui/platform/state.h"
 #include "gui/platform/widgets.h"
-
-#include <QKeyEvent>
 
 namespace rirezi::platform {
 

@@ -3,12 +3,12 @@
 // with contents.html, using.html (help on using help) and optional
 // index.html and panel<n>.html pages.
 
-#include "gui/platform/state.h"
-#include "gui/platform/widgets.h"
-
 #include <QFile>
 #include <QTextBrowser>
 #include <QUrl>
+
+#include "gui/platform/state.h"
+#include "gui/platform/widgets.h"
 
 namespace rirezi::platform {
 
@@ -28,9 +28,7 @@ QString libraryFolder(const Platform::State& s, const std::string& library) {
     return QString::fromStdString(s.modules[0].folder() + "/help/" + stem + "/");
 }
 
-bool libraryExists(const QString& folder) {
-    return QFile::exists(folder + "contents.html");
-}
+bool libraryExists(const QString& folder) { return QFile::exists(folder + "contents.html"); }
 
 } // namespace
 

@@ -1,9 +1,9 @@
 // The dialog keyboard: mnemonics with Alt, Tab and Backtab over the tab
 // stops, the arrow keys inside a group, Enter for the default push button.
 
-#include "gui/platform/state.h"
-
 #include <QString>
+
+#include "gui/platform/state.h"
 
 namespace rirezi::platform {
 

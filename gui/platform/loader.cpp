@@ -1,10 +1,6 @@
 // Creating windows, loading them from templates, destroying them; menus,
 // accelerator tables and images by resource id.
 
-#include "gui/platform/presentation.h"
-#include "gui/platform/state.h"
-#include "gui/platform/widgets.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -21,6 +17,10 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <cmath>
+
+#include "gui/platform/presentation.h"
+#include "gui/platform/state.h"
+#include "gui/platform/widgets.h"
 
 namespace rirezi::platform {
 

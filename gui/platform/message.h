@@ -33,10 +33,12 @@ constexpr std::uint16_t lowHalf(MsgParam p) {
 constexpr std::uint16_t highHalf(MsgParam p) {
     return static_cast<std::uint16_t>(static_cast<std::uint32_t>(p) >> 16);
 }
-template <class T> MsgParam fromPointer(T* p) {
+template <class T>
+MsgParam fromPointer(T* p) {
     return reinterpret_cast<MsgParam>(p);
 }
-template <class T> T* toPointer(MsgParam p) {
+template <class T>
+T* toPointer(MsgParam p) {
     return reinterpret_cast<T*>(p);
 }
 

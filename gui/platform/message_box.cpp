@@ -1,10 +1,10 @@
 // Message boxes: the presenter a program or a test installs, or a QMessageBox.
 
-#include "gui/platform/state.h"
-
 #include <QMessageBox>
 #include <array>
 #include <span>
+
+#include "gui/platform/state.h"
 
 namespace rirezi::platform {
 

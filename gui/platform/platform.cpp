@@ -1,21 +1,19 @@
 #include "gui/platform/platform.h"
 
-#include "gui/platform/message_file.h"
-#include "gui/platform/presentation.h"
-#include "gui/platform/state.h"
-#include "gui/platform/widgets.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "gui/platform/message_file.h"
+#include "gui/platform/presentation.h"
+#include "gui/platform/state.h"
+#include "gui/platform/widgets.h"
+
 // The artwork, help pages and other files compiled into the program; the
 // library that holds them is static, so the program registers them itself.
-static void registerPlatformResources() {
-    Q_INIT_RESOURCE(rirezi);
-}
+static void registerPlatformResources() { Q_INIT_RESOURCE(rirezi); }
 
 namespace rirezi::platform {
 
@@ -47,9 +45,7 @@ constexpr StandardClass STANDARD_CLASSES[] = {
 
 } // namespace
 
-QWidget* Platform::State::container(const WindowRecord& r) const {
-    return r.widget;
-}
+QWidget* Platform::State::container(const WindowRecord& r) const { return r.widget; }
 
 void registerStandardClasses(Platform::State& s) {
     for (const auto& c : STANDARD_CLASSES) {
@@ -121,13 +117,9 @@ std::optional<ClassInfo> Platform::classInfo(const std::string& name) const {
     return it->second;
 }
 
-bool Platform::isWindow(Hwnd hwnd) const {
-    return s->find(hwnd) != nullptr;
-}
+bool Platform::isWindow(Hwnd hwnd) const { return s->find(hwnd) != nullptr; }
 
-std::uint32_t Platform::lastError() const {
-    return s->lastError;
-}
+std::uint32_t Platform::lastError() const { return s->lastError; }
 
 MsgResult Platform::send(Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
     auto* r = s->require(hwnd);
@@ -175,9 +167,7 @@ WindowProc Platform::procedure(Hwnd hwnd) const {
     return r ? r->procedure : WindowProc{};
 }
 
-void Platform::setMessageHook(MessageHook hook) {
-    s->hook = std::move(hook);
-}
+void Platform::setMessageHook(MessageHook hook) { s->hook = std::move(hook); }
 
 MsgResult Platform::defaultDialogProc(Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
     switch (msg) {
@@ -328,9 +318,7 @@ bool Platform::setWindowStyle(Hwnd hwnd, Style style) {
     return true;
 }
 
-double Platform::dialogUnit() const {
-    return s->dialogUnit;
-}
+double Platform::dialogUnit() const { return s->dialogUnit; }
 
 namespace {
 
@@ -418,9 +406,7 @@ bool Platform::isDismissed(Hwnd hwnd) const {
     return r && r->dismissed;
 }
 
-bool Platform::isQuitting() const {
-    return s->quitting;
-}
+bool Platform::isQuitting() const { return s->quitting; }
 
 std::optional<std::string> Platform::messageText(const std::string& file,
                                                  std::uint32_t number) const {
@@ -436,17 +422,11 @@ void Platform::setProgramDirectory(std::string directory) {
     s->programDirectory = std::move(directory);
 }
 
-const std::string& Platform::programDirectory() const {
-    return s->programDirectory;
-}
+const std::string& Platform::programDirectory() const { return s->programDirectory; }
 
-ProfileHandle Platform::openProfile(const std::string& path) {
-    return s->profiles.open(path);
-}
+ProfileHandle Platform::openProfile(const std::string& path) { return s->profiles.open(path); }
 
-bool Platform::closeProfile(ProfileHandle profile) {
-    return s->profiles.close(profile);
-}
+bool Platform::closeProfile(ProfileHandle profile) { return s->profiles.close(profile); }
 
 std::optional<std::size_t> Platform::profileSize(ProfileHandle profile, const std::string& app,
                                                  const std::string& key) const {

@@ -17,10 +17,6 @@
 //
 // One Platform exists while the program runs; it needs a QApplication.
 
-#include "gui/platform/message.h"
-#include "gui/platform/styles.h"
-#include "gui/platform/templates.h"
-
 #include <QPointer>
 #include <cstdint>
 #include <functional>
@@ -30,6 +26,10 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "gui/platform/message.h"
+#include "gui/platform/styles.h"
+#include "gui/platform/templates.h"
 
 class QWidget;
 class QPainter;

@@ -89,9 +89,7 @@ char16_t lookUp(const GlyphEntry* begin, const GlyphEntry* end, char16_t c, bool
     return c;
 }
 
-QColor colour(std::uint32_t rgb) {
-    return QColor::fromRgb(rgb);
-}
+QColor colour(std::uint32_t rgb) { return QColor::fromRgb(rgb); }
 
 void setRoles(QPalette& palette, QPalette::ColorGroup group,
               std::initializer_list<QPalette::ColorRole> roles, std::uint32_t rgb) {

@@ -7,14 +7,14 @@
 // The face table in presentation.cpp is the one place where template face
 // names meet real fonts.
 
-#include "gui/platform/templates.h"
-
 #include <QFont>
 #include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "gui/platform/templates.h"
 
 class QWidget;
 

@@ -5,14 +5,14 @@
 // through a temporary file that is renamed over the profile, so a crash
 // leaves the old profile or the new one, never half of one.
 
-#include "gui/platform/message.h"
-
 #include <QSettings>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "gui/platform/message.h"
 
 namespace rirezi::platform {
 

@@ -2,9 +2,6 @@
 // Inside the platform: the record kept for every window and the state of the
 // connection. Only the platform's own files include this.
 
-#include "gui/platform/platform.h"
-#include "gui/platform/profile.h"
-
 #include <QEventLoop>
 #include <QHash>
 #include <QIcon>
@@ -16,6 +13,9 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "gui/platform/platform.h"
+#include "gui/platform/profile.h"
 
 class QKeyEvent;
 class QSvgRenderer;

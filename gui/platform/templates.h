@@ -4,14 +4,14 @@
 // its windows once, in dialog units with the origin at the lower left of the
 // window and y upwards; loading turns the units into pixels.
 
-#include "gui/platform/message.h"
-#include "gui/platform/styles.h"
-
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "gui/platform/message.h"
+#include "gui/platform/styles.h"
 
 namespace rirezi::platform {
 
@@ -132,7 +132,8 @@ class ResourceModule {
     const std::string& folder() const { return images; }
 
   private:
-    template <class T> static const T* find(const std::map<std::uint16_t, T>& m, std::uint16_t id) {
+    template <class T>
+    static const T* find(const std::map<std::uint16_t, T>& m, std::uint16_t id) {
         auto it = m.find(id);
         return it == m.end() ? nullptr : &it->second;
     }

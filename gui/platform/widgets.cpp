@@ -1,13 +1,13 @@
 #include "gui/platform/widgets.h"
 
-#include "gui/platform/presentation.h"
-
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "gui/platform/presentation.h"
 
 namespace rirezi::platform {
 

@@ -3,10 +3,10 @@
 // widget for: top-level windows and windows that draw themselves, static
 // controls, and the help window.
 
-#include "gui/platform/state.h"
-
 #include <QFrame>
 #include <QWidget>
+
+#include "gui/platform/state.h"
 
 class QTextBrowser;
 

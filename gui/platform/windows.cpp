@@ -1,10 +1,6 @@
 // Place, size, visibility, focus, texts and presentation parameters of
 // windows, and the notifications that report their changes.
 
-#include "gui/platform/presentation.h"
-#include "gui/platform/state.h"
-#include "gui/platform/widgets.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +8,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QWindow>
+
+#include "gui/platform/presentation.h"
+#include "gui/platform/state.h"
+#include "gui/platform/widgets.h"
 
 namespace rirezi::platform {
 

@@ -1,6 +1,5 @@
 // Calculator state and the stack commands.
 #include "engine/calculator.h"
-
 #include "engine/stack_display.h"
 #include "tests/support/calc_fixture.h"
 
@@ -60,7 +59,8 @@ TEST_F(CalculatorTest, DropOnEmptyStackChangesNothing) {
 }
 
 TEST_F(CalculatorTest, ClearEmptiesTheStackAndRedraws) {
-    for (int i = 0; i < 5; ++i) pushReal(i);
+    for (int i = 0; i < 5; ++i)
+        pushReal(i);
     clearStack(calc);
     EXPECT_EQ(calc.stack.depth(), 0);
     EXPECT_EQ(line(3), "4:");
@@ -68,7 +68,8 @@ TEST_F(CalculatorTest, ClearEmptiesTheStackAndRedraws) {
 }
 
 TEST_F(CalculatorTest, FullStackRefusesTheHundredAndFirstObject) {
-    for (int i = 1; i <= STACK_CAPACITY; ++i) ASSERT_TRUE(calc.stack.push(std::make_unique<RealObject>(i)));
+    for (int i = 1; i <= STACK_CAPACITY; ++i)
+        ASSERT_TRUE(calc.stack.push(std::make_unique<RealObject>(i)));
     EXPECT_FALSE(calc.stack.push(std::make_unique<RealObject>(101)));
     EXPECT_EQ(calc.stack.depth(), STACK_CAPACITY);
     EXPECT_EQ(levelText(1), "100");

@@ -1,7 +1,6 @@
 // The command table: every command's name text and wrapper kind, seen the
 // way a user sees them, typed into a quoted entry.
 #include "engine/commands.h"
-
 #include "engine/entry.h"
 #include "tests/support/calc_fixture.h"
 
@@ -33,7 +32,7 @@ TEST_F(CommandsTest, OperandOrderIsLevelTwoThenLevelOne) {
         const char* line;
         const char* result;
     } rows[] = {
-        {CMD_SUB, "7 2", "5"},      {CMD_POW, "2 8", "256"},   {CMD_DIV, "7 2", "3.5"},
+        {CMD_SUB, "7 2", "5"},         {CMD_POW, "2 8", "256"},  {CMD_DIV, "7 2", "3.5"},
         {CMD_PERCENT, "200 15", "30"}, {CMD_XROOT, "16 4", "2"}, {CMD_MAX, "3 5", "5"},
     };
     for (const Row& row : rows) {

@@ -1,7 +1,6 @@
 // Command-line entry: typing, cursor and quote tracking, deleting, the sign
 // and exponent keys, ENTER, ON.
 #include "engine/entry.h"
-
 #include "engine/stack_display.h"
 #include "engine/wrappers.h"
 #include "objects/functions.h"
@@ -84,9 +83,9 @@ TEST_F(EntryTest, SignKeyChangesTheNumberLeftOfTheCursor) {
         const char* after;
         int cursorShift;
     } rows[] = {
-        {"12", "-12", 1},       {"2.5", "-2.5", 1}, {"12 3", "12 -3", 1}, {"1.5E3", "1.5E-3", 1},
-        {"-12", "+12", 0},      {"1E-", "1E+", 0},  {".5", "-.5", 1},     {"A", "A", 0},
-        {"(1,2", "(1,-2", 1},
+        {"12", "-12", 1},       {"2.5", "-2.5", 1}, {"12 3", "12 -3", 1},
+        {"1.5E3", "1.5E-3", 1}, {"-12", "+12", 0},  {"1E-", "1E+", 0},
+        {".5", "-.5", 1},       {"A", "A", 0},      {"(1,2", "(1,-2", 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -166,7 +165,8 @@ TEST_F(EntryTest, SwapFirstEntersAnOpenCommandLine) {
 }
 
 TEST_F(EntryTest, ParseThatWouldOverflowTheStackShowsStackFull) {
-    for (int i = 0; i < STACK_CAPACITY - 1; ++i) pushReal(i);
+    for (int i = 0; i < STACK_CAPACITY - 1; ++i)
+        pushReal(i);
     typeText(calc, "7 8 9");
     enter(calc);
     EXPECT_EQ(calc.stack.depth(), STACK_CAPACITY);

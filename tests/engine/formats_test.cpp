@@ -1,7 +1,6 @@
 // Number formats, including the values a damaged profile could bring.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/formats.h"
 #include "engine/settings.h"
@@ -10,7 +9,7 @@ namespace rirezi {
 namespace {
 
 class FormatsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { resetEngineSettings(); }
     void TearDown() override { resetEngineSettings(); }
 };
@@ -66,9 +65,17 @@ TEST_F(FormatsTest, BinaryIntegersInEachBase) {
         std::uint32_t v;
         const char* text;
     } rows[] = {
-        {1, 255, "FFh"}, {2, 255, "255d"}, {3, 255, "377o"},          {4, 255, "11111111b"},
-        {4, 0, "0b"},    {4, 5, "101b"},   {1, 0xFFFFFFFFu, "FFFFFFFFh"}, {2, 0xFFFFFFFFu, "4294967295d"},
-        {0, 255, "255d"}, {7, 255, "255d"}, {-3, 1, "1d"},
+        {1, 255, "FFh"},
+        {2, 255, "255d"},
+        {3, 255, "377o"},
+        {4, 255, "11111111b"},
+        {4, 0, "0b"},
+        {4, 5, "101b"},
+        {1, 0xFFFFFFFFu, "FFFFFFFFh"},
+        {2, 0xFFFFFFFFu, "4294967295d"},
+        {0, 255, "255d"},
+        {7, 255, "255d"},
+        {-3, 1, "1d"},
         {4, 0xFFFFFFFFu, "11111111111111111111111111111111b"},
     };
     for (const Row& row : rows) {

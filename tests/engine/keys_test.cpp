@@ -1,6 +1,5 @@
 // Key dispatch: slot choice by shift and alpha, annunciators, the error rule.
 #include "engine/keys.h"
-
 #include "engine/settings.h"
 #include "tests/support/calc_fixture.h"
 
@@ -64,7 +63,7 @@ TEST_F(KeysTest, SlotsByShiftAndAlpha) {
         char shift;
         const char* typed;
     } rows[] = {
-        {"plain", false, '0', "2"}, {"alpha", true, '0', "2"},       {"right", false, 'R', "2"},
+        {"plain", false, '0', "2"},     {"alpha", true, '0', "2"}, {"right", false, 'R', "2"},
         {"alphaRight", true, 'R', ">"}, {"left", false, 'L', "2"}, {"alphaLeft", true, 'L', "<"},
     };
     for (const Row& row : rows) {

@@ -1,13 +1,11 @@
 // The lexer: which tokens a text splits into, and that it can never stall.
-#include "engine/lexer.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/lexer.h"
 #include "engine/settings.h"
 
 namespace rirezi {
@@ -110,7 +108,8 @@ TEST(LexerTest, AlwaysConsumesOrEnds) {
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     for (int round = 0; round < 5000; ++round) {
         std::string text;
-        for (int i = 0; i < 12; ++i) text += alphabet[pick(random)];
+        for (int i = 0; i < 12; ++i)
+            text += alphabet[pick(random)];
         SCOPED_TRACE(text);
         CommandParser parser;
         parser.input = text.c_str();

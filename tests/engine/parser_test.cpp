@@ -1,16 +1,14 @@
 // The command-line parser: what a line pushes, how expressions group, what
 // fromText reads, that every object's text reads back as itself, and that
 // no text, however long or deep, crashes or leaks.
-#include "engine/parser.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <sstream>
 #include <vector>
 
+#include "engine/parser.h"
 #include "engine/settings.h"
 #include "objects/diagnostics.h"
 #include "objects/real_object.h"
@@ -20,7 +18,7 @@ namespace rirezi {
 namespace {
 
 class ParserTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetEngineSettings();
         previous_ = setDiagnosticStream(&diagnostics);
@@ -64,7 +62,7 @@ protected:
     std::ostringstream diagnostics;
     std::string line;
 
-private:
+  private:
     std::ostream* previous_ = nullptr;
 };
 
@@ -87,7 +85,8 @@ std::string shape(const CalcObject* obj) {
 std::string repeated(const std::string& piece, int count) {
     std::string out;
     out.reserve(piece.size() * count);
-    for (int i = 0; i < count; ++i) out += piece;
+    for (int i = 0; i < count; ++i)
+        out += piece;
     return out;
 }
 
@@ -137,11 +136,18 @@ TEST_F(ParserTest, CommandLines) {
         {"noHexadecimalReals", "0x1F", 2, PARSE_OK, {"0", "'x1F'"}},
         {"overflowingReal", "1E999 -1E999 1E-999", 2, PARSE_OK, {"INF", "-INF", "0"}},
         {"infinityAndNaN", "INF -INF NAN", 2, PARSE_OK, {"INF", "-INF", "NAN"}, TYPE_ERROR},
-        {"complexOfNumberWords", "(INF,-NAN) (-INF,INF)", 2, PARSE_OK, {"(INF,-NAN)", "(-INF,INF)"}},
+        {"complexOfNumberWords",
+         "(INF,-NAN) (-INF,INF)",
+         2,
+         PARSE_OK,
+         {"(INF,-NAN)", "(-INF,INF)"}},
         {"onlyTheseSpellings", "Inf nan", 2, PARSE_OK, {"'Inf'", "'nan'"}},
         {"namesKeepOtherCharacters", "A,B<C=D!", 2, PARSE_OK, {"'A,B<C=D!'"}},
         {"equationTextIsAName", "'A=B'", 2, PARSE_OK, {"'A=B'"}, TYPE_NAME},
-        {"comparisonTokens", "'1<2' '1<=2' '1>=2' '1>2' '1==2' '1!=2' '1=2'", 2, PARSE_OK,
+        {"comparisonTokens",
+         "'1<2' '1<=2' '1>=2' '1>2' '1==2' '1!=2' '1=2'",
+         2,
+         PARSE_OK,
          {"'1<2'", "'1<=2'", "'1>=2'", "'1>2'", "'1==2'", "'1!=2'", "'1=2'"}},
         {"wordsAreNamesAtTopLevel", "AND OR XOR", 2, PARSE_OK, {"'AND'", "'OR'", "'XOR'"}},
         {"quotedWordsSideBySide", "'X'AND'Y'", 2, PARSE_OK, {"'X'", "'AND'", "'Y'"}},
@@ -164,7 +170,10 @@ TEST_F(ParserTest, CommandLines) {
         {"otherBaseSuffixStays", "# 0h", 2, PARSE_OK, {"# 0d", "'h'"}},
         {"unknownBaseIsDecimal", "#12", 9, PARSE_OK, {"# 12d"}},
         {"largestWord", "#FFFFFFFFh", 1, PARSE_OK, {"# FFFFFFFFh"}},
-        {"saturatesUnsigned", "#99999999999d #1FFFFFFFFh", 2, PARSE_OK,
+        {"saturatesUnsigned",
+         "#99999999999d #1FFFFFFFFh",
+         2,
+         PARSE_OK,
          {"# 4294967295d", "# 4294967295d"}},
         {"hashLetterEndsInput", "1 #Z 5", 2, PARSE_OK, {"1"}},
         {"hashTwoBlanksEndsInput", "1 #  5", 2, PARSE_OK, {"1"}},
@@ -280,9 +289,9 @@ TEST_F(ParserTest, ErrorHookAndCounters) {
 // Failed parses in the middle of every kind of literal: what was complete
 // stays, the rest is freed (the leak check runs over this test too).
 TEST_F(ParserTest, UnfinishedLiteralsAreDropped) {
-    for (const char* text : {"7 '1+2*(3", "7 (1,", "7 (1,2", "7 'SIN(X;", "7 'F(1;2' 5",
-                             "7 'A+\"S\"'", "7 'X AND", "7 'A B'", "7 '(1,2)+'", "7 '-'",
-                             "7 ''F(X)'+", "7 '# 1Fh*(-"}) {
+    for (const char* text :
+         {"7 '1+2*(3", "7 (1,", "7 (1,2", "7 'SIN(X;", "7 'F(1;2' 5", "7 'A+\"S\"'", "7 'X AND",
+          "7 'A B'", "7 '(1,2)+'", "7 '-'", "7 ''F(X)'+", "7 '# 1Fh*(-"}) {
         SCOPED_TRACE(text);
         stack.clear();
         EXPECT_EQ(parse(text), PARSE_ERROR);
@@ -291,7 +300,8 @@ TEST_F(ParserTest, UnfinishedLiteralsAreDropped) {
 }
 
 TEST_F(ParserTest, FullStackStopsTheParseAndKeepsEverything) {
-    for (int i = 0; i < STACK_CAPACITY - 1; ++i) stack.push(std::make_unique<RealObject>(i));
+    for (int i = 0; i < STACK_CAPACITY - 1; ++i)
+        stack.push(std::make_unique<RealObject>(i));
     EXPECT_EQ(parse("'A+B' \"two\" 3"), PARSE_ERROR);
     EXPECT_TRUE(parser.stackFull);
     EXPECT_TRUE(messages.empty());
@@ -383,12 +393,24 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 std::vector<std::function<ObjectPtr()>> numberObjects() {
     return {
-        [] { return R(0); },      [] { return R(-0.0); },    [] { return R(1); },
-        [] { return R(-1.5); },   [] { return R(M_PI); },    [] { return R(-123456.789); },
-        [] { return R(1e300); },  [] { return R(-1e-300); }, [] { return R(4.9e-324); },
-        [] { return R(1e15); },   [] { return R(kInf); },    [] { return R(-kInf); },
-        [] { return R(kNaN); },   [] { return R(-kNaN); },   [] { return C(1, 2); },
-        [] { return C(-1.5, -2); }, [] { return C(0, -0.0); }, [] { return C(kInf, -kNaN); },
+        [] { return R(0); },
+        [] { return R(-0.0); },
+        [] { return R(1); },
+        [] { return R(-1.5); },
+        [] { return R(M_PI); },
+        [] { return R(-123456.789); },
+        [] { return R(1e300); },
+        [] { return R(-1e-300); },
+        [] { return R(4.9e-324); },
+        [] { return R(1e15); },
+        [] { return R(kInf); },
+        [] { return R(-kInf); },
+        [] { return R(kNaN); },
+        [] { return R(-kNaN); },
+        [] { return C(1, 2); },
+        [] { return C(-1.5, -2); },
+        [] { return C(0, -0.0); },
+        [] { return C(kInf, -kNaN); },
         [] { return C(1e300, -1e-300); },
         [] { return op(R(-2), OP_POW, N("X")); },
         [] { return op(N("X"), OP_MUL, R(-2.5)); },
@@ -399,9 +421,12 @@ std::vector<std::function<ObjectPtr()>> numberObjects() {
 
 std::vector<std::function<ObjectPtr()>> binaryObjects() {
     return {
-        [] { return B(0); },          [] { return B(1); },
-        [] { return B(31); },         [] { return B(0x80000000u); },
-        [] { return B(0xFFFFFFFFu); }, [] { return op(B(0), OP_ADD, B(0xFFFFFFFFu)); },
+        [] { return B(0); },
+        [] { return B(1); },
+        [] { return B(31); },
+        [] { return B(0x80000000u); },
+        [] { return B(0xFFFFFFFFu); },
+        [] { return op(B(0), OP_ADD, B(0xFFFFFFFFu)); },
         [] { return op(B(11), OP_AND, N("X")); },
     };
 }
@@ -443,8 +468,10 @@ std::vector<std::function<ObjectPtr()>> otherObjects() {
         [] { return neg(op(N("A"), OP_ADD, N("B"))); },
         [] { return neg(neg(op(N("X"), OP_POW, R(2)))); },
         [] { return op(neg(N("X")), OP_POW, R(2)); },
-        [] { return op(op(op(N("A"), OP_SUB, N("B")), OP_MUL, op(N("C"), OP_ADD, N("D"))),
-                       OP_DIV, op(N("E"), OP_SUB, neg(N("F")))); },
+        [] {
+            return op(op(op(N("A"), OP_SUB, N("B")), OP_MUL, op(N("C"), OP_ADD, N("D"))), OP_DIV,
+                      op(N("E"), OP_SUB, neg(N("F"))));
+        },
     };
 }
 
@@ -455,16 +482,19 @@ TEST_F(ParserTest, EveryObjectsTextReadsBackAsItself) {
         formatMode = s.format;
         digitCount = s.digits;
         SCOPED_TRACE("format " + std::to_string(s.format) + " digits " + std::to_string(s.digits));
-        for (const auto& make : numberObjects()) expectRoundTrip(*make());
+        for (const auto& make : numberObjects())
+            expectRoundTrip(*make());
     }
     resetEngineSettings();
     for (int base : {1, 2, 3, 4, 9}) {
         baseMode = base;
         SCOPED_TRACE("base " + std::to_string(base));
-        for (const auto& make : binaryObjects()) expectRoundTrip(*make());
+        for (const auto& make : binaryObjects())
+            expectRoundTrip(*make());
     }
     resetEngineSettings();
-    for (const auto& make : otherObjects()) expectRoundTrip(*make());
+    for (const auto& make : otherObjects())
+        expectRoundTrip(*make());
 }
 
 } // namespace

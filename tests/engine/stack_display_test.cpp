@@ -1,6 +1,5 @@
 // The four stack lines: padding, truncation, browsing.
 #include "engine/stack_display.h"
-
 #include "tests/support/calc_fixture.h"
 
 namespace rirezi {
@@ -47,7 +46,8 @@ TEST_F(StackDisplayTest, LongTextKeepsItsEnd) {
 }
 
 TEST_F(StackDisplayTest, BrowsingMarksTheLowestLineOnly) {
-    for (int i = 1; i <= 12; ++i) pushReal(i);
+    for (int i = 1; i <= 12; ++i)
+        pushReal(i);
     viewUp(calc);
     viewUp(calc);
     EXPECT_EQ(calc.viewLevel, 2);
@@ -62,8 +62,10 @@ TEST_F(StackDisplayTest, BrowsingMarksTheLowestLineOnly) {
 
 TEST_F(StackDisplayTest, BrowsedLevelTenTruncatesBehindItsMark) {
     pushString(std::string(30, 'y').c_str());
-    for (int i = 0; i < 9; ++i) pushReal(i);
-    for (int i = 0; i < 10; ++i) viewUp(calc);
+    for (int i = 0; i < 9; ++i)
+        pushReal(i);
+    for (int i = 0; i < 10; ++i)
+        viewUp(calc);
     EXPECT_EQ(calc.viewLevel, 10);
     EXPECT_EQ(line(6), std::string("10") + CURSOR_MARK + " " + std::string(16, 'y') + "\"");
     viewUp(calc);
@@ -78,7 +80,8 @@ TEST_F(StackDisplayTest, NarrowWidthShowsTheWholeLineBehindThePrefix) {
 }
 
 TEST_F(StackDisplayTest, CountThreeLeavesTheCommandLine) {
-    for (int i = 1; i <= 3; ++i) pushReal(i);
+    for (int i = 1; i <= 3; ++i)
+        pushReal(i);
     calc.displayLines[6] = "cmd";
     redrawStack(calc, 1, 3);
     EXPECT_EQ(line(6), "cmd");

@@ -1,7 +1,6 @@
 // STO and the variables list.
-#include "engine/variables.h"
-
 #include "engine/commands.h"
+#include "engine/variables.h"
 #include "tests/support/calc_fixture.h"
 
 namespace rirezi {

@@ -1,8 +1,7 @@
 // The command wrappers: the command-line rule, argument checks, restoring
 // the arguments, the error lines.
-#include "engine/wrappers.h"
-
 #include "engine/entry.h"
+#include "engine/wrappers.h"
 #include "objects/functions.h"
 #include "objects/operators.h"
 #include "tests/support/calc_fixture.h"
@@ -71,7 +70,8 @@ TEST_F(WrappersTest, NullaryPushesAndRefusesWhenFull) {
     runNullary(calc, constantSeven, " SEVEN  ");
     EXPECT_EQ(levelText(2), "5");
     EXPECT_EQ(levelText(1), "7");
-    while (!calc.stack.full()) pushReal(0);
+    while (!calc.stack.full())
+        pushReal(0);
     runNullary(calc, constantSeven, " SEVEN  ");
     EXPECT_EQ(line(1), "Stack Full");
     EXPECT_EQ(calc.stack.depth(), STACK_CAPACITY);

@@ -1,11 +1,11 @@
 // The control classes: kind names, images for "#n" texts, class properties,
 // list box items, fonts, window words.
 
-#include "tests/gui/support.h"
-
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include "tests/gui/support.h"
 
 using namespace rirezi;
 using namespace rirezi::platform;

@@ -1,8 +1,6 @@
 // The Runtime Error box, message boxes with their captions, the message file
 // and the message trace.
 
-#include "tests/gui/support.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -11,6 +9,8 @@
 #include <QtTest>
 #include <iostream>
 #include <sstream>
+
+#include "tests/gui/support.h"
 
 using namespace rirezi;
 using namespace rirezi::platform;

@@ -2,15 +2,15 @@
 // receive, the dialog keyboard, accelerators and menus, and presentation
 // parameters as fonts, colours and symbols.
 
-#include "gui/platform/presentation.h"
-#include "tests/gui/support.h"
-
 #include <QAction>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+
+#include "gui/platform/presentation.h"
+#include "tests/gui/support.h"
 
 using namespace rirezi;
 using namespace rirezi::platform;

@@ -1,15 +1,15 @@
 // The profile primitives: exact sizes, refusals, lists of texts, and a file
 // that is written whole or not at all.
 
-#include "gui/profile_primitives.h"
-#include "tests/gui/support.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "gui/profile_primitives.h"
+#include "tests/gui/support.h"
 
 using namespace rirezi;
 using namespace rirezi::test;

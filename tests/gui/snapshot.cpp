@@ -1,10 +1,10 @@
 // Draws the test templates into PNG files, for a person to look at:
 //     gui_snapshot [face.png [about.png]]
 
-#include "tests/gui/support.h"
-
 #include <QApplication>
 #include <QWidget>
+
+#include "tests/gui/support.h"
 
 using namespace rirezi;
 using namespace rirezi::test;

@@ -3,16 +3,16 @@
 // each test, a message-box presenter that records instead of showing, and a
 // small set of templates.
 
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "gui/control_classes.h"
 #include "gui/default_handling.h"
 #include "gui/errors.h"
 #include "gui/gui.h"
 #include "gui/window_protocol.h"
-
-#include <QTemporaryDir>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace rirezi::test {
 

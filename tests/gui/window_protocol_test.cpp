@@ -2,14 +2,14 @@
 // generic properties, nested modal loops, quitting, the nesting guard, frames
 // with a client window, and help requests.
 
-#include "gui/help.h"
-#include "tests/gui/support.h"
-
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <map>
+
+#include "gui/help.h"
+#include "tests/gui/support.h"
 
 using namespace rirezi;
 using namespace rirezi::platform;
@@ -18,9 +18,7 @@ using namespace rirezi::test;
 namespace {
 
 // Runs step inside the modal loop that is about to start.
-void inLoop(std::function<void()> step) {
-    QTimer::singleShot(0, std::move(step));
-}
+void inLoop(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
 
 // Runs its action when the scope ends, also when a check fails and returns
 // early: a loop is always dismissed.

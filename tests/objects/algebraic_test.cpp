@@ -1,15 +1,14 @@
 // Expression trees: the parenthesis rule, double negation, function
 // application text, and the diagnostic lines of every copy.
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 #include "engine/settings.h"
 #include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
-#include "tests/support/quiet_diagnostics.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
+#include "tests/support/quiet_diagnostics.h"
 
 namespace rirezi {
 namespace {
@@ -31,13 +30,16 @@ TEST_F(AlgebraicTest, ParenthesisRule) {
     Row rows[] = {
         {"mulBindsTighter", bin(name("A"), OP_ADD, bin(name("B"), OP_MUL, name("C"))), "'A+B*C'"},
         {"sumUnderProduct", bin(name("A"), OP_MUL, bin(name("B"), OP_ADD, name("C"))), "'A*(B+C)'"},
-        {"leftChainUnwrapped", bin(bin(name("A"), OP_SUB, name("B")), OP_SUB, name("C")), "'A-B-C'"},
+        {"leftChainUnwrapped", bin(bin(name("A"), OP_SUB, name("B")), OP_SUB, name("C")),
+         "'A-B-C'"},
         {"associativeRight", bin(name("A"), OP_ADD, bin(name("B"), OP_ADD, name("C"))), "'A+B+C'"},
         // Equal precedence on the side the parser would not group is kept:
         // otherwise the text would read back as a different expression.
-        {"differenceOnRight", bin(name("A"), OP_SUB, bin(name("B"), OP_SUB, name("C"))), "'A-(B-C)'"},
+        {"differenceOnRight", bin(name("A"), OP_SUB, bin(name("B"), OP_SUB, name("C"))),
+         "'A-(B-C)'"},
         {"sumAfterMinus", bin(name("A"), OP_SUB, bin(name("B"), OP_ADD, name("C"))), "'A-(B+C)'"},
-        {"productAfterSlash", bin(name("A"), OP_DIV, bin(name("B"), OP_MUL, name("C"))), "'A/(B*C)'"},
+        {"productAfterSlash", bin(name("A"), OP_DIV, bin(name("B"), OP_MUL, name("C"))),
+         "'A/(B*C)'"},
         {"powerOnLeft", bin(bin(name("A"), OP_POW, name("B")), OP_POW, name("C")), "'(A^B)^C'"},
         {"powerOnRight", bin(name("A"), OP_POW, bin(name("B"), OP_POW, name("C"))), "'A^B^C'"},
         {"negativeBase", bin(num(-2), OP_POW, name("X")), "'(-2)^X'"},
@@ -45,7 +47,8 @@ TEST_F(AlgebraicTest, ParenthesisRule) {
         // A name would run on over a comparison sign: a blank ends it.
         {"comparisonAfterName", bin(name("A"), OP_GE, name("B")), "'A >=B'"},
         {"comparisonAfterNumber", bin(num(1), OP_NE, name("B")), "'1!=B'"},
-        {"comparisonAfterSum", bin(bin(name("A"), OP_ADD, name("B")), OP_LT, name("C")), "'A+B <C'"},
+        {"comparisonAfterSum", bin(bin(name("A"), OP_ADD, name("B")), OP_LT, name("C")),
+         "'A+B <C'"},
         {"comparisonAfterCall", bin(bin(num(2), OP_MUL, name("B")), OP_GT, num(0)), "'2*B >0'"},
         {"equation", bin(name("A"), OP_EQUATION, bin(name("B"), OP_ADD, num(1))), "'A =B+1'"},
         {"equationOfNumbers", bin(num(2), OP_EQUATION, num(3)), "'2=3'"},

@@ -15,9 +15,7 @@ struct WordRow {
 };
 
 // Failures name the row, not its bytes.
-void PrintTo(const WordRow& row, std::ostream* os) {
-    *os << row.name;
-}
+void PrintTo(const WordRow& row, std::ostream* os) { *os << row.name; }
 
 using WordOperationTest = FunctionRowTest<WordRow>;
 
@@ -98,9 +96,7 @@ struct LogicalRow {
 };
 
 // Failures name the row, not its bytes.
-void PrintTo(const LogicalRow& row, std::ostream* os) {
-    *os << row.name;
-}
+void PrintTo(const LogicalRow& row, std::ostream* os) { *os << row.name; }
 
 using LogicalTest = FunctionRowTest<LogicalRow>;
 

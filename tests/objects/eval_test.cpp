@@ -1,17 +1,15 @@
 // EVAL of expression trees, and ->Q.
-#include "objects/eval.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include "engine/settings.h"
 #include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
-#include "tests/support/quiet_diagnostics.h"
+#include "objects/eval.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
+#include "tests/support/quiet_diagnostics.h"
 
 namespace rirezi {
 namespace {
@@ -47,7 +45,8 @@ TEST_F(EvalTest, Expressions) {
         {"negationRejected", buildUnary(name("X"), OP_NEG), TYPE_ERROR, ""},
         {"comparisonRejected", bin(name("A"), OP_GT, name("B")), TYPE_ERROR, ""},
         {"powerOfNameRejected", bin(name("X"), OP_POW, num(2)), TYPE_ERROR, ""},
-        {"innerSumFirst", bin(bin(num(1), OP_ADD, num(2)), OP_ADD, name("X")), TYPE_ALGEBRAIC, "'3+X'"},
+        {"innerSumFirst", bin(bin(num(1), OP_ADD, num(2)), OP_ADD, name("X")), TYPE_ALGEBRAIC,
+         "'3+X'"},
         {"productWithNameRejected", bin(bin(num(1), OP_ADD, num(2)), OP_MUL, name("X")), TYPE_ERROR,
          ""},
         {"callOfZero", call("SIN", num(0)), TYPE_REAL, "0"},
@@ -81,8 +80,8 @@ TEST_F(EvalTest, ToFraction) {
         double x;
         const char* text;
     } rows[] = {
-        {0.75, "'3/4'"},  {2, "'2/1'"},      {0, "'0/1'"},           {1.25, "'5/4'"},
-        {-2.5, "'-5/2'"}, {0.1, "'1/10'"},   {1e300, "'1E+300/1'"},  {1e-10, "'1/10000000000'"},
+        {0.75, "'3/4'"},       {2, "'2/1'"},    {0, "'0/1'"},          {1.25, "'5/4'"},
+        {-2.5, "'-5/2'"},      {0.1, "'1/10'"}, {1e300, "'1E+300/1'"}, {1e-10, "'1/10000000000'"},
         {-0.001, "'-1/1000'"},
     };
     for (const Row& row : rows) {

@@ -1,7 +1,6 @@
 // The functions an expression applies by name: every name resolves to one
 // operation of the right arity, and nothing else resolves.
 #include "objects/function_table.h"
-
 #include "objects/functions.h"
 #include "objects/operators.h"
 #include "tests/objects/function_test_support.h"

@@ -4,9 +4,8 @@
 // initial modes with the "CA -> " lines kept out of the test log, and the
 // check of one result against its expected type and text.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
@@ -27,27 +26,13 @@ struct Arg {
     bool plusOne = false;  // the expression 'text+1' instead of 'text'
 };
 
-inline Arg R(double v) {
-    return {TYPE_REAL, v};
-}
-inline Arg C(double re, double im) {
-    return {TYPE_COMPLEX, re, im};
-}
-inline Arg B(std::uint32_t v) {
-    return {TYPE_BINARY, static_cast<double>(v)};
-}
-inline Arg S(const char* text) {
-    return {TYPE_STRING, 0, 0, text};
-}
-inline Arg N(const char* name) {
-    return {TYPE_NAME, 0, 0, name};
-}
-inline Arg A(const char* name) {
-    return {TYPE_ALGEBRAIC, 0, 0, name};
-}
-inline Arg APlus1(const char* name) {
-    return {TYPE_ALGEBRAIC, 0, 0, name, true};
-}
+inline Arg R(double v) { return {TYPE_REAL, v}; }
+inline Arg C(double re, double im) { return {TYPE_COMPLEX, re, im}; }
+inline Arg B(std::uint32_t v) { return {TYPE_BINARY, static_cast<double>(v)}; }
+inline Arg S(const char* text) { return {TYPE_STRING, 0, 0, text}; }
+inline Arg N(const char* name) { return {TYPE_NAME, 0, 0, name}; }
+inline Arg A(const char* name) { return {TYPE_ALGEBRAIC, 0, 0, name}; }
+inline Arg APlus1(const char* name) { return {TYPE_ALGEBRAIC, 0, 0, name, true}; }
 
 // Built with the expression builders, not the parser, so the arguments of
 // the rejection cases exist whatever the parser does.
@@ -99,7 +84,10 @@ inline void expectResult(const CalcObject& result, ObjectType type, const std::s
 
 // Row names for INSTANTIATE_TEST_SUITE_P.
 struct RowName {
-    template <class Info> std::string operator()(const Info& info) const { return info.param.name; }
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        return info.param.name;
+    }
 };
 
 } // namespace rirezi::test

@@ -19,9 +19,7 @@ struct BinaryRow {
 };
 
 // Failures name the row, not its bytes.
-void PrintTo(const BinaryRow& row, std::ostream* os) {
-    *os << row.name;
-}
+void PrintTo(const BinaryRow& row, std::ostream* os) { *os << row.name; }
 
 using BinaryFunctionTest = FunctionRowTest<BinaryRow>;
 

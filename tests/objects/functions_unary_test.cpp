@@ -19,9 +19,7 @@ struct UnaryRow {
 };
 
 // Failures name the row, not its bytes.
-void PrintTo(const UnaryRow& row, std::ostream* os) {
-    *os << row.name;
-}
+void PrintTo(const UnaryRow& row, std::ostream* os) { *os << row.name; }
 
 using UnaryFunctionTest = FunctionRowTest<UnaryRow>;
 

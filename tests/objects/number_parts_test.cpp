@@ -17,9 +17,7 @@ struct MantissaRow {
 };
 
 // Failures name the row, not its bytes.
-void PrintTo(const MantissaRow& row, std::ostream* os) {
-    *os << row.name;
-}
+void PrintTo(const MantissaRow& row, std::ostream* os) { *os << row.name; }
 
 using MantissaTest = FunctionRowTest<MantissaRow>;
 
@@ -63,9 +61,7 @@ struct PartRow {
 };
 
 // Failures name the row, not its bytes.
-void PrintTo(const PartRow& row, std::ostream* os) {
-    *os << row.name;
-}
+void PrintTo(const PartRow& row, std::ostream* os) { *os << row.name; }
 
 using PartTest = FunctionRowTest<PartRow>;
 

@@ -1,8 +1,7 @@
 // The object model: copies, names, errors, the in-place operations of reals
 // and binary integers.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/settings.h"
 #include "objects/real_object.h"
@@ -12,7 +11,7 @@ namespace rirezi {
 namespace {
 
 class ObjectsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { resetEngineSettings(); }
     void TearDown() override { resetEngineSettings(); }
 };

@@ -1,37 +1,48 @@
 // The arithmetic operators, cell by cell: operand kinds x operator ->
 // result kind and text.
-#include "objects/operators.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include "engine/settings.h"
 #include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
-#include "tests/support/quiet_diagnostics.h"
+#include "objects/operators.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
+#include "tests/support/quiet_diagnostics.h"
 
 namespace rirezi {
 namespace {
 
 using Make = std::function<ObjectPtr()>;
 
-Make R(double v) { return [v] { return std::make_unique<RealObject>(v); }; }
-Make C(double re, double im) { return [=] { return std::make_unique<ComplexObject>(re, im); }; }
-Make B(std::uint32_t v) { return [v] { return std::make_unique<BinaryObject>(v); }; }
-Make S(const char* s) { return [s] { return std::make_unique<StringObject>(s); }; }
-Make N(const char* n) { return [n] { return std::make_unique<NameObject>(n); }; }
+Make R(double v) {
+    return [v] { return std::make_unique<RealObject>(v); };
+}
+Make C(double re, double im) {
+    return [=] { return std::make_unique<ComplexObject>(re, im); };
+}
+Make B(std::uint32_t v) {
+    return [v] { return std::make_unique<BinaryObject>(v); };
+}
+Make S(const char* s) {
+    return [s] { return std::make_unique<StringObject>(s); };
+}
+Make N(const char* n) {
+    return [n] { return std::make_unique<NameObject>(n); };
+}
 // The expression 'X+1'.
 Make A() {
     return [] {
-        return buildBinary(std::make_unique<NameObject>("X"), std::make_unique<RealObject>(1), OP_ADD);
+        return buildBinary(std::make_unique<NameObject>("X"), std::make_unique<RealObject>(1),
+                           OP_ADD);
     };
 }
-Make E() { return [] { return makeError(); }; }
+Make E() {
+    return [] { return makeError(); };
+}
 
 using BinaryFn = ObjectPtr (*)(const CalcObject&, const CalcObject&);
 

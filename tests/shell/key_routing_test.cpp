@@ -1,15 +1,14 @@
 // The shell's routing of clicks and keyboard events.
-#include "shell/key_routing.h"
-
 #include "engine/keys.h"
 #include "engine/settings.h"
+#include "shell/key_routing.h"
 #include "tests/support/calc_fixture.h"
 
 namespace rirezi {
 namespace {
 
 class KeyRoutingTest : public testing::CalcTest {
-protected:
+  protected:
     RouteOutcome click(int id) { return clickKey(calc, shell, id); }
     RouteOutcome character(int ch) {
         KeyEvent e;

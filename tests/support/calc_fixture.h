@@ -3,7 +3,6 @@
 // diagnostic lines of expression copies captured instead of printed.
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 #include "engine/calculator.h"
@@ -15,7 +14,7 @@
 namespace rirezi::testing {
 
 class CalcTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         initCalculator(calc);
         previous_ = setDiagnosticStream(&diagnostics);
@@ -36,7 +35,7 @@ protected:
     Calculator calc;
     std::ostringstream diagnostics;
 
-private:
+  private:
     std::ostream* previous_ = nullptr;
 };
 

@@ -3,7 +3,6 @@
 // and the diagnostic "CA -> " lines are captured instead of printed.
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 #include "engine/settings.h"
@@ -12,7 +11,7 @@
 namespace rirezi::testing {
 
 class CapturedDiagnostics {
-public:
+  public:
     CapturedDiagnostics() {
         resetEngineSettings();
         previous_ = setDiagnosticStream(&lines);
@@ -26,18 +25,18 @@ public:
 
     std::ostringstream lines;
 
-private:
+  private:
     std::ostream* previous_ = nullptr;
 };
 
 class ObjectTest : public ::testing::Test {
-protected:
+  protected:
     CapturedDiagnostics diagnostics;
 };
 
 template <class Param>
 class ObjectParamTest : public ::testing::TestWithParam<Param> {
-protected:
+  protected:
     CapturedDiagnostics diagnostics;
 };
 
