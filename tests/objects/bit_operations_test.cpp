@@ -86,29 +86,17 @@ TEST_F(FunctionTest, WordOperationsTakeOnlyTheirOwnType) {
     }
 }
 
-struct LogicalRow {
-    const char* name;
-    BinaryOp fn;
-    Arg a;
-    Arg b;
-    ObjectType type;
-    const char* text;
-};
-
-// Failures name the row, not its bytes.
-void PrintTo(const LogicalRow& row, std::ostream* os) { *os << row.name; }
-
-using LogicalTest = FunctionRowTest<LogicalRow>;
+using LogicalTest = FunctionRowTest<BinaryRow>;
 
 TEST_P(LogicalTest, GivesTypeAndText) {
-    const LogicalRow& row = GetParam();
+    const BinaryRow& row = GetParam();
     baseMode = 1; // words in hexadecimal
     ObjectPtr a = make(row.a);
     ObjectPtr b = make(row.b);
     expectResult(*row.fn(*a, *b), row.type, row.text);
 }
 
-const LogicalRow kLogical[] = {
+const BinaryRow kLogical[] = {
     {"AndTrueTrue", cmdAnd, R(2), R(3), TYPE_REAL, "1"},
     {"AndFalseTrue", cmdAnd, R(0), R(5), TYPE_REAL, "0"},
     {"AndMinusZeroIsFalse", cmdAnd, R(-0.0), R(1), TYPE_REAL, "0"},

@@ -83,6 +83,19 @@ inline void expectResult(const CalcObject& result, ObjectType type, const std::s
 }
 
 // Row names for INSTANTIATE_TEST_SUITE_P.
+// A two-argument case: a = level 2, b = level 1, and the expected result.
+struct BinaryRow {
+    const char* name;
+    BinaryOp fn;
+    Arg a;
+    Arg b;
+    ObjectType type;
+    const char* text;
+};
+
+// Failures name the row, not its bytes.
+inline void PrintTo(const BinaryRow& row, std::ostream* os) { *os << row.name; }
+
 struct RowName {
     template <class Info>
     std::string operator()(const Info& info) const {

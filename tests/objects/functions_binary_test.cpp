@@ -9,18 +9,6 @@
 namespace rirezi::test {
 namespace {
 
-struct BinaryRow {
-    const char* name;
-    BinaryOp fn;
-    Arg a;
-    Arg b;
-    ObjectType type;
-    const char* text;
-};
-
-// Failures name the row, not its bytes.
-void PrintTo(const BinaryRow& row, std::ostream* os) { *os << row.name; }
-
 using BinaryFunctionTest = FunctionRowTest<BinaryRow>;
 
 TEST_P(BinaryFunctionTest, GivesTypeAndText) {
