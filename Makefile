@@ -21,6 +21,9 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Quality gates (see README): sanitizer run, fuzzers, benchmarks.
 FUZZ_SECONDS ?= 60
+# Longest time one input may take; the slowest seeds (large expressions)
+# take about 2 s under the sanitizers on a fast machine.
+FUZZ_TIMEOUT ?= 30
 # A small quarantine, and freed memory handed back: a long run of inputs
 # that build large expressions otherwise grows the fuzzer's resident size
 # without any leak.
@@ -79,7 +82,7 @@ fuzz: fuzz-build
 	  mkdir -p build-fuzz/corpus/$$f && \
 	  echo "== $$f for $(FUZZ_SECONDS) s" && \
 	  ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) \
-	  build-fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=3072 \
+	  build-fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) -rss_limit_mb=3072 \
 	    -print_final_stats=1 build-fuzz/corpus/$$f fuzz/corpus/$$f || exit 1; \
 	done
 

@@ -26,13 +26,20 @@ TEST_F(WrappersTest, BinaryTypeErrorRestoresBothInOrder) {
 }
 
 TEST_F(WrappersTest, TooFewArguments) {
-    runUnary(calc, square, "SQ()", TOO_FEW_ARGUMENTS);
-    EXPECT_EQ(line(0), "SQ() Error:            ");
+    runUnary(calc, cmdSin, "SIN()", TOO_FEW_ARGUMENTS);
+    EXPECT_EQ(line(0), "SIN() Error:            ");
     EXPECT_EQ(line(1), "Too Few Arguments");
     pushReal(1);
     runBinary(calc, add, "+", TOO_FEW_ARGUMENTS);
     EXPECT_EQ(line(0), "+ Error:            ");
     EXPECT_EQ(calc.stack.depth(), 1);
+}
+
+TEST_F(WrappersTest, TypedNumberIsParsedBeforeTheCommand) {
+    typeText(calc, "2");
+    runUnary(calc, cmdSin, "SIN()", TOO_FEW_ARGUMENTS);
+    EXPECT_EQ(calc.stack.depth(), 1);
+    EXPECT_EQ(levelText(1), "0.909297426826");
 }
 
 TEST_F(WrappersTest, OpenCommandLineIsEnteredFirst) {

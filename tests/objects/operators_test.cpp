@@ -240,6 +240,7 @@ TEST_F(OneArgumentOperatorsTest, SquareAndInverse) {
         {"sqName", square, N("X"), ERR, ""},
         {"sqString", square, S("s"), ERR, ""},
         {"sqBinary", square, B(2), ERR, ""},
+        {"sqAlgebraic", square, A(), ALG, "'(X+1)^2'"},
         {"invReal", inverse, R(4), REAL, "0.25"},
         {"invZero", inverse, R(0), REAL, "INF"},
         {"invNegativeZero", inverse, R(-0.0), REAL, "-INF"},
@@ -247,6 +248,7 @@ TEST_F(OneArgumentOperatorsTest, SquareAndInverse) {
         {"invName", inverse, N("X"), ALG, "'1/X'"},
         {"invAlgebraic", inverse, A(), ALG, "'1/(X+1)'"},
         {"invString", inverse, S("s"), ERR, ""},
+        {"invBinary", inverse, B(2), ERR, ""},
     };
     for (Row& row : rows) {
         SCOPED_TRACE(row.name);
