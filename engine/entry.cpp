@@ -164,8 +164,8 @@ void enter(Calculator& calc) {
 void attention(Calculator& calc) {
     calc.entryActive = 0;
     calc.inQuote = 0;
+    calc.viewLevel = 0; // ON ends browsing: the redraw shows no mark
     redrawStack(calc, 1, 4);
-    calc.viewLevel = 0;
 }
 
 void requestEdit(Calculator& calc) { calc.editRequested = 1; }

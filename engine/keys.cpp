@@ -169,6 +169,7 @@ void rebuildModeLine(Calculator& calc) {
 // What the three state keys do after changing their state.
 void afterStateKey(Calculator& calc, bool modeLineToo) {
     errorShown = 0;
+    calc.viewLevel = 0; // browsing ends here too, before the redraw
     redrawStack(calc, 1, calc.entryActive ? 3 : 4);
     rebuildAnnunciators(calc);
     if (modeLineToo) rebuildModeLine(calc);
@@ -207,6 +208,9 @@ void dispatchKey(Calculator& calc, const KeyBinding& binding) {
         slot = alphaOn(calc) ? 1 : 2;
     }
 
+    // Any dispatched key ends stack browsing; ending it before the handler
+    // runs lets the handler's redraw show the normal view, not a stale mark.
+    calc.viewLevel = 0;
     const KeySlot& chosen = binding.slots[slot - 1];
     if (chosen.handler) chosen.handler(calc, chosen.text);
 

@@ -1,6 +1,7 @@
 // Key dispatch: slot choice by shift and alpha, annunciators, the error rule.
 #include "engine/keys.h"
 #include "engine/settings.h"
+#include "engine/stack_display.h"
 #include "tests/support/calc_fixture.h"
 
 namespace rirezi {
@@ -90,6 +91,19 @@ TEST_F(KeysTest, ErrorStaysUntilTheNextKey) {
 TEST_F(KeysTest, ErrorTitleIsNotCutByTheEndOfOneKeyAlpha) {
     pressKey(calc, 3135); // ASINH with an empty stack: column 12 is in the title
     EXPECT_EQ(line(0), "ASINH() Error:            ");
+}
+
+TEST_F(KeysTest, ADispatchedKeyEndsBrowsingBeforeItsRedraw) {
+    pushReal(1);
+    pushReal(2);
+    viewUp(calc);
+    viewUp(calc);
+    pressKey(calc, PLUS);
+    EXPECT_EQ(calc.viewLevel, 0);
+    EXPECT_EQ(line(6), "1:" + std::string(18, ' ') + "3") << "no browsing mark on the result";
+    viewUp(calc);
+    pressKey(calc, 3013); // ON
+    EXPECT_EQ(line(6), "1:" + std::string(18, ' ') + "3");
 }
 
 TEST_F(KeysTest, LeftShiftedOneTogglesTheAngleMode) {
