@@ -1,0 +1,132 @@
+#include "shell/face.h"
+
+#include "gui/control_classes.h"
+#include "gui/default_handling.h"
+#include "gui/window_protocol.h"
+#include "shell/face_code_page.h"
+#include "shell/key_routing.h"
+
+namespace rirezi {
+
+namespace {
+
+// The routing's virtual keys from the platform's.
+VirtualKey routingKey(std::uint16_t vk) {
+    switch (vk) {
+    case platform::VK_NONE: return VK_NONE;
+    case platform::VK_BACKSPACE: return VK_BACKSPACE;
+    case platform::VK_SPACE: return VK_SPACE;
+    case platform::VK_LEFT: return VK_LEFT;
+    case platform::VK_RIGHT: return VK_RIGHT;
+    case platform::VK_DELETE: return VK_DELETE;
+    case platform::VK_UP: return VK_UP;
+    case platform::VK_DOWN: return VK_DOWN;
+    case platform::VK_ENTER: return VK_KEYPAD_ENTER;
+    default: return VK_OTHER;
+    }
+}
+
+// WM_CHAR's parameters as a key event. The platform reports characters as
+// Unicode; the engine works in the display code page, so a character that
+// the code page lacks arrives without the character flag.
+KeyEvent keyEvent(MsgParam mp1, MsgParam mp2) {
+    const std::uint16_t flags = platform::lowHalf(mp1);
+    KeyEvent event;
+    event.keyUp = flags & platform::KC_KEYUP;
+    event.alt = flags & platform::KC_ALT;
+    event.virtualKey = flags & platform::KC_VIRTUALKEY;
+    event.vk = event.virtualKey ? routingKey(platform::highHalf(mp2)) : VK_NONE;
+    if (flags & platform::KC_CHAR) {
+        if (const auto byte = codePageByte(char16_t(platform::lowHalf(mp2)))) {
+            event.character = true;
+            event.ch = *byte;
+        }
+    }
+    return event;
+}
+
+// After a routed key or click: OFF ends the program; the editor does not
+// exist in this program yet, so its request is dropped.
+void finish(Face& face, const RouteOutcome& outcome) {
+    face.calc.editRequested = 0;
+    refreshDisplay(face);
+    if (outcome.quit) postQuit(face.gui, 0);
+}
+
+bool handleKeyboard(Face& face, Msg msg, MsgParam mp1, MsgParam mp2) {
+    if (msg != platform::WM_CHAR) return false;
+    const RouteOutcome outcome = rirezi::handleKeyboard(face.calc, face.shell, keyEvent(mp1, mp2));
+    if (!outcome.handled) return false;
+    finish(face, outcome);
+    return true;
+}
+
+void command(Face& face, std::uint16_t id) {
+    if (!isKnownKeyId(id)) return;
+    finish(face, clickKey(face.calc, face.shell, id));
+}
+
+void loadSequence(Face& face) {
+    ShellState& s = face.shell;
+    s.editorPosSaved = s.mainPosSaved = s.partsPosSaved = s.settingsPosSaved = 0;
+    s.settingsOpen = s.baseOpen = s.partsOpen = s.editorOpen = s.variablesOpen = 0;
+    GuiWindow spc;
+    findControl(face.gui, face.window, spc, FACE_KEY_SPC, "Push Button");
+    setFocus(face.gui, spc);
+    refreshDisplay(face);
+}
+
+// Closing from the system menu: the stack goes, the loop ends.
+void closeFace(Face& face) {
+    clearStack(face.calc);
+    dismissWindow(face.gui, face.window, 0);
+}
+
+// A size change tells the controls and remembers where the face stands.
+void positionChanged(Face& face, Hwnd hwnd, MsgParam mp1) {
+    const auto* pos = platform::toPointer<platform::WindowPos>(mp1);
+    if (!pos || !(pos->flags & platform::SWP_SIZE)) return;
+    broadcastParentResized(face.gui, hwnd);
+    face.shell.mainX = getProperty(face.gui, face.window, PROPERTY_X);
+    face.shell.mainY = getProperty(face.gui, face.window, PROPERTY_Y);
+    face.shell.mainPosSaved = 1;
+}
+
+} // namespace
+
+int createFace(Face& face) {
+    initWindow(
+        face.gui, face.window, FACE_WINDOW, KIND_DIALOG,
+        [&face](Hwnd h, Msg m, MsgParam a, MsgParam b) { return faceProcedure(face, h, m, a, b); });
+    return createWindow(face.gui, face.window, face.gui.desktop);
+}
+
+void refreshDisplay(Face& face) {
+    for (int i = FACE_DISPLAY_LINES - 1; i >= 0; --i) {
+        face.shown[i] = face.calc.displayLines[i];
+        GuiWindow field;
+        findControl(face.gui, face.window, field, std::uint16_t(FACE_DISPLAY_FIRST + i),
+                    "Entry Field");
+        setTextProperty(face.gui, field, faceText(face.shown[i]));
+    }
+}
+
+MsgResult faceProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
+    if (handleKeyboard(face, msg, mp1, mp2)) return 0;
+    if (msg == WM_GUIGETWINDOW) {
+        *platform::toPointer<GuiWindow>(mp2) = face.window;
+        return 0;
+    }
+    // Still loading: the framework answers everything.
+    if (!face.window.window) return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
+    switch (msg) {
+    case platform::WM_COMMAND: command(face, platform::lowHalf(mp1)); return 0;
+    case platform::WM_CLOSE: closeFace(face); return 0;
+    case platform::WM_WINDOWPOSCHANGED: positionChanged(face, hwnd, mp1); break;
+    case WM_GUIWINDOWLOADED: loadSequence(face); return 0;
+    default: break;
+    }
+    return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
+}
+
+} // namespace rirezi
