@@ -27,21 +27,18 @@ std::string longSum() {
     return line + "' ";
 }
 
-void parseLine(benchmark::State& state, const std::string& text) {
+void parseText(benchmark::State& state, const std::string& text) {
     discardDiagnostics();
     for (auto _ : state) {
         ObjectStack stack;
         CommandParser parser;
-        parser.input = text.c_str();
-        parser.position = 0;
-        parser.stack = &stack;
-        benchmark::DoNotOptimize(parseCommandLine(parser));
+        benchmark::DoNotOptimize(parseLine(parser, stack, text));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-void BM_ParseMixedLiterals(benchmark::State& state) { parseLine(state, mixedLine()); }
-void BM_ParseQuotedSum(benchmark::State& state) { parseLine(state, longSum()); }
+void BM_ParseMixedLiterals(benchmark::State& state) { parseText(state, mixedLine()); }
+void BM_ParseQuotedSum(benchmark::State& state) { parseText(state, longSum()); }
 BENCHMARK(BM_ParseMixedLiterals);
 BENCHMARK(BM_ParseQuotedSum);
 

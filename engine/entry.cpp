@@ -144,16 +144,10 @@ void exponentKey(Calculator& calc) {
 
 void enter(Calculator& calc) {
     if (calc.entryActive) {
-        std::string text = calc.commandLine + " ";
-        CommandParser& parser = calc.parser;
-        parser.input = text.c_str();
-        parser.position = 0;
-        parser.stack = &calc.stack;
-        parseCommandLine(parser);
-        parser.input = "";
+        parseLine(calc.parser, calc.stack, calc.commandLine + " ");
         calc.entryActive = 0;
         calc.commandLine.clear();
-        if (parser.stackFull) showError(calc, "ENTER", STACK_FULL);
+        if (calc.parser.stackFull) showError(calc, "ENTER", STACK_FULL);
     } else {
         dup(calc);
     }

@@ -47,6 +47,10 @@ struct CommandParser {
 // stops the parse with PARSE_ERROR and stackFull set (no hook message).
 int parseCommandLine(CommandParser& parser);
 
+// parseCommandLine on `text`, pushing onto `stack`; the parser keeps no
+// pointer into the text afterwards.
+int parseLine(CommandParser& parser, ObjectStack& stack, const std::string& text);
+
 // Reads one expression: a new top node over what the text holds (the root
 // of an expression, or a single leaf). Null when the text is not exactly
 // one expression, or one too deep.

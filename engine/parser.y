@@ -343,6 +343,14 @@ int parseCommandLine(CommandParser& parser) {
     return runParse(parser);
 }
 
+int parseLine(CommandParser& parser, ObjectStack& stack, const std::string& text) {
+    parser.input = text.c_str();
+    parser.stack = &stack;
+    const int result = parseCommandLine(parser);
+    parser.input = "";
+    return result;
+}
+
 AlgebraicPtr fromText(const std::string& text) {
     CommandParser parser;
     parser.mode = PARSE_EXPRESSION;

@@ -8,25 +8,23 @@
 #include "engine/parser.h"
 #include "engine/settings.h"
 #include "fuzz/fuzz_support.h"
+#include "objects/diagnostics.h"
 
 using namespace rirezi;
 using rirezi::fuzz::fail;
 
 namespace {
 
+// A command line as ENTER reads it: with one blank appended.
 int parseInto(ObjectStack& stack, const std::string& text) {
     CommandParser parser;
-    std::string line = text + " ";
-    parser.input = line.c_str();
-    parser.position = 0;
-    parser.stack = &stack;
-    return parseCommandLine(parser);
+    return parseLine(parser, stack, text + " ");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceDiagnostics();
+    discardDiagnostics();
     return 0;
 }
 

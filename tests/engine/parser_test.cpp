@@ -10,9 +10,9 @@
 
 #include "engine/parser.h"
 #include "engine/settings.h"
-#include "objects/diagnostics.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
+#include "tests/support/quiet_diagnostics.h"
 
 namespace rirezi {
 namespace {
@@ -20,21 +20,10 @@ namespace {
 class ParserTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        resetEngineSettings();
-        previous_ = setDiagnosticStream(&diagnostics);
-        parser.stack = &stack;
         parser.errorHook = [this](const char* message) { messages.push_back(message); };
     }
-    void TearDown() override {
-        setDiagnosticStream(previous_);
-        resetEngineSettings();
-    }
 
-    int parse(const std::string& text) {
-        line = text;
-        parser.input = line.c_str();
-        return parseCommandLine(parser);
-    }
+    int parse(const std::string& text) { return parseLine(parser, stack, text); }
 
     // The object's text, entered as a command line, gives back one object
     // of the same type showing the same text.
@@ -56,14 +45,10 @@ class ParserTest : public ::testing::Test {
         return out;
     }
 
+    testing::CapturedDiagnostics diagnostics;
     ObjectStack stack;
     CommandParser parser;
     std::vector<std::string> messages;
-    std::ostringstream diagnostics;
-    std::string line;
-
-  private:
-    std::ostream* previous_ = nullptr;
 };
 
 // The tree of an expression with every node in brackets: (1+(2*3)).
@@ -272,7 +257,7 @@ TEST_F(ParserTest, SymbolicFromTextGivesACopyThatLeavesDiagnosticLines) {
     ObjectPtr result = symbolicFromText("SIN('X+1')");
     ASSERT_EQ(result->type, TYPE_ALGEBRAIC);
     EXPECT_EQ(result->toText(), "'SIN(X+1)'");
-    EXPECT_EQ(diagnostics.str(), "CA -> X+1\nCA -> SIN(X+1)\nCA -> 'SIN(X+1)'\n");
+    EXPECT_EQ(diagnostics.lines.str(), "CA -> X+1\nCA -> SIN(X+1)\nCA -> 'SIN(X+1)'\n");
 }
 
 TEST_F(ParserTest, ErrorHookAndCounters) {
