@@ -14,6 +14,7 @@
 #include "objects/diagnostics.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
+#include "tests/support/quiet_diagnostics.h"
 
 namespace rirezi::test {
 
@@ -52,21 +53,7 @@ inline ObjectPtr make(const Arg& arg) {
     }
 }
 
-class FunctionTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        resetEngineSettings();
-        previous_ = setDiagnosticStream(&diagnostics_);
-    }
-    void TearDown() override {
-        setDiagnosticStream(previous_);
-        resetEngineSettings();
-    }
-
-  private:
-    std::ostringstream diagnostics_;
-    std::ostream* previous_ = nullptr;
-};
+using FunctionTest = testing::ObjectTest;
 
 template <class Row>
 class FunctionRowTest : public FunctionTest, public ::testing::WithParamInterface<Row> {};

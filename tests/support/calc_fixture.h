@@ -3,26 +3,17 @@
 // diagnostic lines of expression copies captured instead of printed.
 
 #include <gtest/gtest.h>
-#include <sstream>
 
 #include "engine/calculator.h"
-#include "engine/settings.h"
-#include "objects/diagnostics.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
+#include "tests/support/quiet_diagnostics.h"
 
 namespace rirezi::testing {
 
 class CalcTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        initCalculator(calc);
-        previous_ = setDiagnosticStream(&diagnostics);
-    }
-    void TearDown() override {
-        setDiagnosticStream(previous_);
-        resetEngineSettings();
-    }
+    void SetUp() override { initCalculator(calc); }
 
     void pushReal(double v) { calc.stack.push(std::make_unique<RealObject>(v)); }
     void pushString(const char* s) { calc.stack.push(std::make_unique<StringObject>(s)); }
@@ -32,11 +23,8 @@ class CalcTest : public ::testing::Test {
     }
     const std::string& line(int i) const { return calc.displayLines[i]; }
 
+    CapturedDiagnostics diagnostics;
     Calculator calc;
-    std::ostringstream diagnostics;
-
-  private:
-    std::ostream* previous_ = nullptr;
 };
 
 } // namespace rirezi::testing
