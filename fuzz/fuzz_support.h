@@ -1,16 +1,12 @@
 #pragma once
-// Shared by the fuzz targets: silenced diagnostic lines and a hard
-// failure that libFuzzer reports as a crash with the input that caused it.
+// Shared by the fuzz targets: a hard failure that libFuzzer reports as a
+// crash with the input that caused it.
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "objects/diagnostics.h"
-
 namespace rirezi::fuzz {
-
-inline void silenceDiagnostics() { discardDiagnostics(); }
 
 [[noreturn]] inline void fail(const char* what, const std::string& detail) {
     std::fprintf(stderr, "invariant broken: %s: %s\n", what, detail.c_str());

@@ -11,6 +11,7 @@
 #include "engine/settings.h"
 #include "engine/variables.h"
 #include "fuzz/fuzz_support.h"
+#include "objects/diagnostics.h"
 #include "shell/key_routing.h"
 
 using namespace rirezi;
@@ -65,7 +66,7 @@ void checkInvariants(const Calculator& calc) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceDiagnostics();
+    discardDiagnostics();
     return 0;
 }
 

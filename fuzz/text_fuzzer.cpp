@@ -6,12 +6,13 @@
 #include "engine/parser.h"
 #include "engine/settings.h"
 #include "fuzz/fuzz_support.h"
+#include "objects/diagnostics.h"
 
 using namespace rirezi;
 using rirezi::fuzz::fail;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceDiagnostics();
+    discardDiagnostics();
     return 0;
 }
 
