@@ -173,8 +173,6 @@ void afterStateKey(Calculator& calc, bool modeLineToo) {
     redrawStack(calc, 1, calc.entryActive ? 3 : 4);
     rebuildAnnunciators(calc);
     if (modeLineToo) rebuildModeLine(calc);
-    calc.viewLevel = 0;
-    errorShown = 0;
 }
 
 } // namespace
@@ -221,7 +219,6 @@ void dispatchKey(Calculator& calc, const KeyBinding& binding) {
         rebuildAnnunciators(calc);
         rebuildModeLine(calc);
     }
-    calc.viewLevel = 0;
     errorShown = 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "objects/algebraic_object.h"
 #include "objects/function_table.h"
+#include "objects/functions.h"
 #include "objects/operators.h"
 #include "objects/real_object.h"
 
@@ -44,11 +45,6 @@ ObjectPtr evaluateCall(const AlgebraicObject& call) {
     return makeError();
 }
 
-ObjectPtr byName(const char* name, const CalcObject& a, const CalcObject& b) {
-    const FunctionEntry* fn = lookupFunction(name);
-    return fn && fn->binary ? fn->binary(a, b) : makeError();
-}
-
 } // namespace
 
 ObjectPtr AlgebraicObject::evaluate() const {
@@ -69,9 +65,9 @@ ObjectPtr AlgebraicObject::evaluate() const {
     case OP_EQUATION:
         if (!both || isError(*l) || isError(*r)) return makeError();
         return buildBinary(l->duplicate(), r->duplicate(), OP_EQUATION);
-    case OP_AND: return both ? byName("AND", *l, *r) : makeError();
-    case OP_OR: return both ? byName("OR", *l, *r) : makeError();
-    case OP_XOR: return both ? byName("XOR", *l, *r) : makeError();
+    case OP_AND: return both ? cmdAnd(*l, *r) : makeError();
+    case OP_OR: return both ? cmdOr(*l, *r) : makeError();
+    case OP_XOR: return both ? cmdXor(*l, *r) : makeError();
     default: return makeError(); // negation, comparisons: no value
     }
 }

@@ -49,7 +49,7 @@ double trigInUnit(Trig fn, double angle, double turn) {
     if (fn == Trig::Tan && (r == 3 * turn / 8 || r == 7 * turn / 8)) return -1.0;
     // Take the nearer way round so the radian argument stays small.
     if (r > turn / 2) r -= turn;
-    double radians = r / (turn / 2) * kPi;
+    const double radians = toRadians(r);
     switch (fn) {
     case Trig::Sin: return std::sin(radians);
     case Trig::Cos: return std::cos(radians);
