@@ -37,8 +37,7 @@ class ControlClasses : public QObject {
         p = &gui->platform;
         face = {};
         log.clear();
-        initWindow(*gui, face, FACE, KIND_DIALOG, world->recorder(face, log));
-        QCOMPARE(createWindow(*gui, face, gui->desktop), 1);
+        QCOMPARE(world->loadFace(face, log), 1);
         p->showWindow(face.window, true);
     }
     void cleanup() { world.reset(); }

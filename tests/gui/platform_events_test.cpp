@@ -53,8 +53,7 @@ class PlatformEvents : public QObject {
         p = &gui->platform;
         face = {};
         log.clear();
-        initWindow(*gui, face, FACE, KIND_DIALOG, world->recorder(face, log));
-        QCOMPARE(createWindow(*gui, face, gui->desktop), 1);
+        QCOMPARE(world->loadFace(face, log), 1);
         p->showWindow(face.window, true);
         p->activate(face.window);
         QVERIFY(QTest::qWaitForWindowActive(p->widget(face.window)));

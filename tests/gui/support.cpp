@@ -189,6 +189,11 @@ World::~World() {
     QDir::setCurrent(previousFolder);
 }
 
+int World::loadFace(GuiWindow& face, std::vector<Received>& log) {
+    initWindow(*gui, face, FACE, KIND_DIALOG, recorder(face, log));
+    return createWindow(*gui, face, gui->desktop);
+}
+
 WindowProc World::recorder(GuiWindow& w, std::vector<Received>& log) {
     return [this, &w, &log](Hwnd h, Msg m, MsgParam a, MsgParam b) -> MsgResult {
         log.push_back({h, m, a, b});

@@ -85,6 +85,9 @@ struct World {
     // program's procedures do: answers WM_GUIGETWINDOW from w, ignores
     // commands, and leaves the rest to the default dialog handling.
     WindowProc recorder(GuiWindow& w, std::vector<Received>& log);
+    // The test face with a recorder into log, created on the desktop;
+    // createWindow's result.
+    int loadFace(GuiWindow& face, std::vector<Received>& log);
     // The messages of log with number msg.
     static std::vector<Received> only(const std::vector<Received>& log, Msg msg);
 

@@ -118,8 +118,7 @@ class WindowProtocol : public QObject {
     void guiWindowOfEachKindOfHandle() {
         GuiWindow face, found;
         std::vector<Received> log;
-        initWindow(*gui, face, FACE, KIND_DIALOG, world->recorder(face, log));
-        createWindow(*gui, face, gui->desktop);
+        world->loadFace(face, log);
         // A window of the program's own class that leaves everything to the
         // framework, and one that answers nothing at all.
         p->registerClass(
@@ -154,8 +153,7 @@ class WindowProtocol : public QObject {
     void genericPropertiesOfAControl() {
         GuiWindow face, field, parent;
         std::vector<Received> log;
-        initWindow(*gui, face, FACE, KIND_DIALOG, world->recorder(face, log));
-        createWindow(*gui, face, gui->desktop);
+        world->loadFace(face, log);
         QCOMPARE(findControl(*gui, face, field, WIDTH_FIELD, "Entry Field"), 1);
         QCOMPARE(field.parent, face.window);
         QCOMPARE(getProperty(*gui, field, PROPERTY_ID), std::int16_t(WIDTH_FIELD));
@@ -194,8 +192,7 @@ class WindowProtocol : public QObject {
     void positionsCountFromTheLowerLeft() {
         GuiWindow face, field;
         std::vector<Received> log;
-        initWindow(*gui, face, FACE, KIND_DIALOG, world->recorder(face, log));
-        createWindow(*gui, face, gui->desktop);
+        world->loadFace(face, log);
         findControl(*gui, face, field, LEVEL_1, "Entry Field");
         const double unit = p->dialogUnit();
         const WindowPos pos = p->windowPos(field.window);
@@ -476,8 +473,7 @@ class WindowProtocol : public QObject {
         QVERIFY(createHelpInstance(*gui, "Help", DEFAULT_HELP_FILE, HELP_TABLE));
         GuiWindow face;
         std::vector<Received> log;
-        initWindow(*gui, face, FACE, KIND_DIALOG, world->recorder(face, log));
-        createWindow(*gui, face, gui->desktop);
+        world->loadFace(face, log);
         useHelpFile(*gui, "OTHER.hlp", 3);
         p->send(face.window, WM_ACTIVATE, 1, MsgParam(face.window));
         QCOMPARE(gui->helpFileRequested, std::string(DEFAULT_HELP_FILE));
