@@ -106,6 +106,17 @@ static_assert(tableInEnumOrder(), "command table rows must follow CommandId");
 
 const Command& commandEntry(CommandId id) { return kCommands.at(id); }
 
+const Command* findFunction(std::string_view name) {
+    if (name.empty()) return nullptr;
+    for (const Command& cmd : kCommands) {
+        if (cmd.wrapper != WRAP_UNARY && cmd.wrapper != WRAP_BINARY) continue;
+        std::string_view text = cmd.name;
+        if (text.ends_with("()")) text.remove_suffix(2);
+        if (text == name) return &cmd;
+    }
+    return nullptr;
+}
+
 void runCommand(Calculator& calc, CommandId id) {
     const Command& cmd = commandEntry(id);
     switch (cmd.wrapper) {

@@ -5,6 +5,7 @@
 // in the table.
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/calculator.h"
 #include "objects/operation.h"
@@ -41,6 +42,11 @@ struct Command {
 };
 
 const Command& commandEntry(CommandId id);
+
+// The one- or two-argument command a function application names: its name
+// text without a trailing "()" ('SIN(X)' is SIN, '%(200;15)' is %). Null for
+// any other name; the constants and STO are not functions.
+const Command* findFunction(std::string_view name);
 
 // Runs the command through its wrapper.
 void runCommand(Calculator& calc, CommandId id);

@@ -4,8 +4,8 @@
 #include <numeric>
 #include <vector>
 
+#include "engine/commands.h"
 #include "objects/algebraic_object.h"
-#include "objects/function_table.h"
 #include "objects/functions.h"
 #include "objects/operators.h"
 #include "objects/real_object.h"
@@ -37,11 +37,13 @@ std::vector<ObjectPtr> evaluateArguments(const CalcObject* args) {
 ObjectPtr evaluateCall(const AlgebraicObject& call) {
     const CalcObject* name = call.left();
     if (!name || name->type != TYPE_NAME) return makeError();
-    const FunctionEntry* fn = lookupFunction(static_cast<const NameObject*>(name)->name());
+    // The function is the command of that name: one table for keys and
+    // expressions alike.
+    const Command* fn = findFunction(static_cast<const NameObject*>(name)->name());
     if (!fn) return makeError();
     std::vector<ObjectPtr> args = evaluateArguments(call.right());
-    if (fn->unary && args.size() == 1) return fn->unary(*args[0]);
-    if (fn->binary && args.size() == 2) return fn->binary(*args[0], *args[1]);
+    if (fn->wrapper == WRAP_UNARY && args.size() == 1) return fn->unary(*args[0]);
+    if (fn->wrapper == WRAP_BINARY && args.size() == 2) return fn->binary(*args[0], *args[1]);
     return makeError();
 }
 

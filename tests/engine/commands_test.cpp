@@ -56,3 +56,30 @@ TEST_F(CommandsTest, ConstantsPushAfterAnOpenLine) {
 
 } // namespace
 } // namespace rirezi
+
+namespace rirezi {
+namespace {
+
+// Function applications in expressions name the commands of this table.
+TEST(FunctionNames, ResolveToTheCommandOfThatName) {
+    const struct {
+        const char* name;
+        CommandId id;
+    } rows[] = {{"SIN", CMD_SIN}, {"RtoB", CMD_RTOB}, {"SQ", CMD_SQ},          {"INV", CMD_INV},
+                {"EXP", CMD_EXP}, {"%", CMD_PERCENT}, {"%CH", CMD_PERCENT_CH}, {"XROOT", CMD_XROOT},
+                {"AND", CMD_AND}, {"toQ", CMD_TOQ}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Command* fn = findFunction(row.name);
+        ASSERT_NE(fn, nullptr);
+        EXPECT_EQ(fn->id, row.id);
+    }
+    for (const char* name :
+         {"", "sin", "SIN ", "SIN()", "X", "MAXR", "MINR", "STO", "RTOB", "%%"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(findFunction(name), nullptr);
+    }
+}
+
+} // namespace
+} // namespace rirezi
