@@ -8,7 +8,9 @@ namespace rirezi {
 
 ObjectPtr makeReal(double v) { return std::make_unique<RealObject>(v); }
 
-ObjectPtr makeComplex(Complex z) { return std::make_unique<ComplexObject>(z.real(), z.imag()); }
+ObjectPtr makeComplex(Complex z) { return makeComplex(z.real(), z.imag()); }
+
+ObjectPtr makeComplex(double re, double im) { return std::make_unique<ComplexObject>(re, im); }
 
 ObjectPtr makeBinary(std::uint32_t v) { return std::make_unique<BinaryObject>(v); }
 

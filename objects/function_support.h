@@ -1,6 +1,7 @@
 #pragma once
-// Pieces shared by the function library: reading an argument whose tag has
-// already been checked, building results, and the symbolic forms.
+// Pieces shared by the operators and the function library: reading an
+// argument whose tag has already been checked, building results, and the
+// symbolic forms.
 
 #include <complex>
 #include <string_view>
@@ -27,6 +28,7 @@ inline std::uint32_t binaryValue(const CalcObject& x) {
 
 ObjectPtr makeReal(double v);
 ObjectPtr makeComplex(Complex z);
+ObjectPtr makeComplex(double re, double im);
 ObjectPtr makeBinary(std::uint32_t v);
 
 // A copy of a real argument with one in-place operation of RealObject applied.

@@ -7,6 +7,7 @@
 
 #include "engine/parser.h"
 #include "objects/algebraic_object.h"
+#include "objects/function_support.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
 
@@ -14,22 +15,14 @@ namespace rirezi {
 
 namespace {
 
-using Complex = std::complex<double>;
-
-double real(const CalcObject& x) { return static_cast<const RealObject&>(x).value; }
 const ComplexObject& cplx(const CalcObject& x) { return static_cast<const ComplexObject&>(x); }
-Complex toComplex(const CalcObject& x) { return {cplx(x).re, cplx(x).im}; }
-std::uint32_t word(const CalcObject& x) { return static_cast<const BinaryObject&>(x).value; }
 const std::string& str(const CalcObject& x) { return static_cast<const StringObject&>(x).text; }
 
 // A binary integer as a real: its word read as a signed 32-bit integer.
 double binToReal(const CalcObject& x) { return static_cast<const BinaryObject&>(x).signedValue(); }
 
-ObjectPtr makeReal(double v) { return std::make_unique<RealObject>(v); }
-ObjectPtr makeComplex(double re, double im) { return std::make_unique<ComplexObject>(re, im); }
-ObjectPtr makeComplex(Complex z) { return makeComplex(z.real(), z.imag()); }
-ObjectPtr makeBinary(std::uint32_t v) { return std::make_unique<BinaryObject>(v); }
-ObjectPtr makeBinary(double v) { return makeBinary(binaryFromDouble(v)); }
+// A real result of mixed binary arithmetic, back to a word.
+ObjectPtr binaryFromReal(double v) { return makeBinary(binaryFromDouble(v)); }
 ObjectPtr makeString(std::string s) { return std::make_unique<StringObject>(std::move(s)); }
 
 // A string operand contributes its bare text, anything else its toText.
@@ -82,9 +75,9 @@ ObjectPtr symbolic(const CalcObject& a, const CalcObject& b, OperatorKind kind) 
 
 bool isZeroDivisor(const CalcObject& b) {
     switch (b.type) {
-    case TYPE_REAL: return real(b) == 0;
+    case TYPE_REAL: return realValue(b) == 0;
     case TYPE_COMPLEX: return cplx(b).re == 0 && cplx(b).im == 0;
-    case TYPE_BINARY: return word(b) == 0;
+    case TYPE_BINARY: return binaryValue(b) == 0;
     default: return false;
     }
 }
@@ -111,16 +104,16 @@ ObjectPtr addWith(const CalcObject& a, const CalcObject& b, const SymbolicMaker&
     switch (a.type) {
     case TYPE_REAL:
         switch (b.type) {
-        case TYPE_REAL: return makeReal(real(a) + real(b));
-        case TYPE_COMPLEX: return makeComplex(real(a) + cplx(b).re, cplx(b).im);
-        case TYPE_BINARY: return makeBinary(real(a) + binToReal(b));
+        case TYPE_REAL: return makeReal(realValue(a) + realValue(b));
+        case TYPE_COMPLEX: return makeComplex(realValue(a) + cplx(b).re, cplx(b).im);
+        case TYPE_BINARY: return binaryFromReal(realValue(a) + binToReal(b));
         case TYPE_NAME:
         case TYPE_ALGEBRAIC: return sym.make(a, b, OP_ADD);
         default: return makeError();
         }
     case TYPE_COMPLEX:
         switch (b.type) {
-        case TYPE_REAL: return makeComplex(cplx(a).re + real(b), cplx(a).im);
+        case TYPE_REAL: return makeComplex(cplx(a).re + realValue(b), cplx(a).im);
         case TYPE_COMPLEX: return makeComplex(cplx(a).re + cplx(b).re, cplx(a).im + cplx(b).im);
         case TYPE_NAME:
         case TYPE_ALGEBRAIC: return sym.make(a, b, OP_ADD);
@@ -128,8 +121,8 @@ ObjectPtr addWith(const CalcObject& a, const CalcObject& b, const SymbolicMaker&
         }
     case TYPE_BINARY:
         switch (b.type) {
-        case TYPE_REAL: return makeBinary(binToReal(a) + real(b));
-        case TYPE_BINARY: return makeBinary(word(a) + word(b));
+        case TYPE_REAL: return binaryFromReal(binToReal(a) + realValue(b));
+        case TYPE_BINARY: return makeBinary(binaryValue(a) + binaryValue(b));
         default: return makeError();
         }
     case TYPE_STRING:
@@ -159,23 +152,23 @@ ObjectPtr subtractWith(const CalcObject& a, const CalcObject& b, const SymbolicM
     switch (a.type) {
     case TYPE_REAL:
         switch (b.type) {
-        case TYPE_REAL: return makeReal(real(a) - real(b));
-        case TYPE_COMPLEX: return makeComplex(real(a) - cplx(b).re, -cplx(b).im);
-        case TYPE_BINARY: return makeBinary(real(a) - binToReal(b));
+        case TYPE_REAL: return makeReal(realValue(a) - realValue(b));
+        case TYPE_COMPLEX: return makeComplex(realValue(a) - cplx(b).re, -cplx(b).im);
+        case TYPE_BINARY: return binaryFromReal(realValue(a) - binToReal(b));
         case TYPE_ALGEBRAIC: return sym.make(a, b, OP_SUB);
         default: return makeError();
         }
     case TYPE_COMPLEX:
         switch (b.type) {
-        case TYPE_REAL: return makeComplex(cplx(a).re - real(b), cplx(a).im);
+        case TYPE_REAL: return makeComplex(cplx(a).re - realValue(b), cplx(a).im);
         case TYPE_COMPLEX: return makeComplex(cplx(a).re - cplx(b).re, cplx(a).im - cplx(b).im);
         case TYPE_ALGEBRAIC: return sym.make(a, b, OP_SUB);
         default: return makeError();
         }
     case TYPE_BINARY:
         switch (b.type) {
-        case TYPE_REAL: return makeBinary(binToReal(a) - real(b));
-        case TYPE_BINARY: return makeBinary(word(a) - word(b));
+        case TYPE_REAL: return binaryFromReal(binToReal(a) - realValue(b));
+        case TYPE_BINARY: return makeBinary(binaryValue(a) - binaryValue(b));
         case TYPE_ALGEBRAIC: return sym.make(a, b, OP_SUB);
         default: return makeError();
         }
@@ -196,23 +189,23 @@ ObjectPtr multiplyWith(const CalcObject& a, const CalcObject& b, const SymbolicM
     switch (a.type) {
     case TYPE_REAL:
         switch (b.type) {
-        case TYPE_REAL: return makeReal(real(a) * real(b));
-        case TYPE_COMPLEX: return makeComplex(real(a) * cplx(b).re, real(a) * cplx(b).im);
-        case TYPE_BINARY: return makeBinary(real(a) * binToReal(b));
+        case TYPE_REAL: return makeReal(realValue(a) * realValue(b));
+        case TYPE_COMPLEX: return makeComplex(realValue(a) * cplx(b).re, realValue(a) * cplx(b).im);
+        case TYPE_BINARY: return binaryFromReal(realValue(a) * binToReal(b));
         case TYPE_ALGEBRAIC: return sym.make(a, b, OP_MUL);
         default: return makeError();
         }
     case TYPE_COMPLEX:
         switch (b.type) {
-        case TYPE_REAL: return makeComplex(cplx(a).re * real(b), cplx(a).im * real(b));
+        case TYPE_REAL: return makeComplex(cplx(a).re * realValue(b), cplx(a).im * realValue(b));
         case TYPE_COMPLEX: return makeComplex(complexProduct(cplx(a), cplx(b)));
         case TYPE_ALGEBRAIC: return sym.make(a, b, OP_MUL);
         default: return makeError();
         }
     case TYPE_BINARY:
         switch (b.type) {
-        case TYPE_REAL: return makeBinary(binToReal(a) * real(b));
-        case TYPE_BINARY: return makeBinary(word(a) * word(b));
+        case TYPE_REAL: return binaryFromReal(binToReal(a) * realValue(b));
+        case TYPE_BINARY: return makeBinary(binaryValue(a) * binaryValue(b));
         default: return makeError();
         }
     case TYPE_ALGEBRAIC:
@@ -232,13 +225,13 @@ ObjectPtr divideWith(const CalcObject& a, const CalcObject& b, const SymbolicMak
     switch (a.type) {
     case TYPE_REAL:
         switch (b.type) {
-        case TYPE_REAL: return makeReal(real(a) / real(b));
+        case TYPE_REAL: return makeReal(realValue(a) / realValue(b));
         case TYPE_COMPLEX: {
             const ComplexObject& z = cplx(b);
             double n = z.re * z.re + z.im * z.im;
-            return makeComplex(real(a) * z.re / n, -real(a) * z.im / n);
+            return makeComplex(realValue(a) * z.re / n, -realValue(a) * z.im / n);
         }
-        case TYPE_BINARY: return makeBinary(real(a) / binToReal(b));
+        case TYPE_BINARY: return binaryFromReal(realValue(a) / binToReal(b));
         case TYPE_NAME:
         case TYPE_ALGEBRAIC: return sym.make(a, b, OP_DIV);
         default: return makeError();
@@ -246,7 +239,7 @@ ObjectPtr divideWith(const CalcObject& a, const CalcObject& b, const SymbolicMak
     case TYPE_COMPLEX:
         switch (b.type) {
         case TYPE_REAL: {
-            double d = real(b);
+            double d = realValue(b);
             return makeComplex(cplx(a).re * d / (d * d), cplx(a).im * d / (d * d));
         }
         case TYPE_COMPLEX: {
@@ -261,7 +254,7 @@ ObjectPtr divideWith(const CalcObject& a, const CalcObject& b, const SymbolicMak
         }
     case TYPE_BINARY:
         switch (b.type) {
-        case TYPE_REAL: return makeBinary(binToReal(a) / real(b));
+        case TYPE_REAL: return binaryFromReal(binToReal(a) / realValue(b));
         case TYPE_BINARY: {
             // In 64 bits the one overflowing quotient, the most negative
             // word by -1, wraps back to the dividend instead of trapping.
@@ -288,15 +281,15 @@ ObjectPtr powerWith(const CalcObject& a, const CalcObject& b, const SymbolicMake
     switch (a.type) {
     case TYPE_REAL:
         switch (b.type) {
-        case TYPE_REAL: return makeReal(std::pow(real(a), real(b)));
-        case TYPE_COMPLEX: return makeComplex(std::pow(real(a), toComplex(b)));
+        case TYPE_REAL: return makeReal(std::pow(realValue(a), realValue(b)));
+        case TYPE_COMPLEX: return makeComplex(std::pow(realValue(a), complexValue(b)));
         case TYPE_ALGEBRAIC: return sym.make(a, b, OP_POW);
         default: return makeError();
         }
     case TYPE_COMPLEX:
         switch (b.type) {
-        case TYPE_REAL: return makeComplex(std::pow(toComplex(a), real(b)));
-        case TYPE_COMPLEX: return makeComplex(std::pow(toComplex(a), toComplex(b)));
+        case TYPE_REAL: return makeComplex(std::pow(complexValue(a), realValue(b)));
+        case TYPE_COMPLEX: return makeComplex(std::pow(complexValue(a), complexValue(b)));
         default: return makeError();
         }
     case TYPE_ALGEBRAIC:
@@ -342,7 +335,7 @@ ObjectPtr combineTaking(OperatorKind kind, ObjectPtr left, ObjectPtr right) {
 
 ObjectPtr square(const CalcObject& x) {
     switch (x.type) {
-    case TYPE_REAL: return makeReal(std::pow(real(x), 2.0));
+    case TYPE_REAL: return makeReal(std::pow(realValue(x), 2.0));
     case TYPE_COMPLEX: return makeComplex(complexProduct(cplx(x), cplx(x)));
     case TYPE_ALGEBRAIC: return symbolicFromText("(" + x.toText() + ")^2");
     default: return makeError();
@@ -352,8 +345,8 @@ ObjectPtr square(const CalcObject& x) {
 ObjectPtr inverse(const CalcObject& x) {
     maskFloatingPointTraps();
     switch (x.type) {
-    case TYPE_REAL: return makeReal(1.0 / real(x));
-    case TYPE_COMPLEX: return makeComplex(Complex(1.0, 0.0) / toComplex(x));
+    case TYPE_REAL: return makeReal(1.0 / realValue(x));
+    case TYPE_COMPLEX: return makeComplex(Complex(1.0, 0.0) / complexValue(x));
     case TYPE_NAME:
     case TYPE_ALGEBRAIC: return symbolic(RealObject(1.0), x, OP_DIV);
     default: return makeError();
