@@ -9,6 +9,7 @@ namespace rirezi {
 
 bool ObjectArray::push(ObjectPtr obj) {
     if (full() || !obj) return false;
+    serials_[count_] = nextSerial_++;
     slots_[count_++] = std::move(obj);
     return true;
 }
@@ -21,6 +22,17 @@ ObjectPtr ObjectArray::pop() {
 const CalcObject* ObjectArray::level(int n) const {
     if (n < 1 || n > count_) return nullptr;
     return slots_[count_ - n].get();
+}
+
+std::uint64_t ObjectArray::serial(int n) const {
+    if (n < 1 || n > count_) return 0;
+    return serials_[count_ - n];
+}
+
+void ObjectArray::swapTop() {
+    if (count_ < 2) return;
+    std::swap(slots_[count_ - 1], slots_[count_ - 2]);
+    std::swap(serials_[count_ - 1], serials_[count_ - 2]);
 }
 
 void ObjectArray::clear() {
@@ -48,6 +60,8 @@ void initCalculator(Calculator& calc) {
     calc.alphaState = 'N';
     calc.angleState = 'R';
     calc.viewLevel = 0;
+    calc.commandLineShown = false;
+    calc.drawnLevels = {};
     calc.stack.clear();
     calc.variables.clear();
     resetEngineSettings();
@@ -70,14 +84,12 @@ void drop(Calculator& calc) {
 }
 
 void swapLevels(Calculator& calc) {
-    if (calc.entryActive) enter(calc);
+    // A line that does not parse stays open with its error; nothing is swapped.
+    if (calc.entryActive && !enterLine(calc, "SWAP")) return;
     if (calc.stack.depth() < 2) {
         showError(calc, "SWAP", "Too Few Arguments");
     } else {
-        ObjectPtr a = calc.stack.pop();
-        ObjectPtr b = calc.stack.pop();
-        calc.stack.push(std::move(a));
-        calc.stack.push(std::move(b));
+        calc.stack.swapTop(); // pop a and b, push a, push b
     }
     redrawStack(calc, 1, 4);
 }

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/object_array.h"
@@ -25,6 +26,19 @@ namespace rirezi {
 
 inline constexpr int DISPLAY_LINES = 7;
 inline constexpr std::size_t DISPLAY_LINE_LENGTH = 30; // annunciator and mode lines
+
+// What one stack line was last drawn from: the level, the object (its
+// serial in the stack), the width, the mark and the display formats. A
+// redraw with the same inputs keeps the line as it is.
+struct DrawnLevel {
+    int level = 0;
+    std::uint64_t serial = 0; // 0: no object on that level
+    std::int32_t width = -1;
+    bool marked = false;
+    int formatMode = -1, digitCount = -1, baseMode = -1;
+    std::shared_ptr<const std::string> text; // the object's text
+    std::string line;                        // the line as drawn
+};
 
 struct Calculator {
     std::array<std::string, DISPLAY_LINES> displayLines;
@@ -39,6 +53,14 @@ struct Calculator {
     char alphaState = 'N'; // 'N', 'Y' (next key), 'D' (locked)
     char angleState = 'R'; // 'R', 'D', 'G'
     std::int32_t viewLevel = 0;
+
+    // Display line 6 shows the command line as the entry operations last
+    // drew it; they then edit it in place, so a key costs what it changes
+    // rather than the whole line. Cleared whenever line 6 shows a stack
+    // level; code that changes commandLine directly calls showCommandLine.
+    bool commandLineShown = false;
+    // Display lines 3 to 6 as the stack display last drew them.
+    std::array<DrawnLevel, 4> drawnLevels;
 
     ObjectStack stack;
     VariableList variables;

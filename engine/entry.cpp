@@ -1,5 +1,6 @@
 #include "engine/entry.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/parser.h"
@@ -21,6 +22,62 @@ std::size_t cursorIndex(const Calculator& calc) { return static_cast<std::size_t
 void redrawEntry(Calculator& calc) {
     redrawStack(calc, 1, 3);
     showCommandLine(calc);
+}
+
+// Line 6 shows the command line with the mark at the cursor, as drawn by
+// the last entry operation. Checked before an edit, so the edit can be made
+// to line 6 in place (the cursor is still where the mark is).
+bool lineShownAsIs(const Calculator& calc) {
+    const std::string& shown = calc.displayLines[6];
+    return calc.commandLineShown && shown.size() == calc.commandLine.size() + 1 &&
+           cursorIndex(calc) < shown.size() && shown[cursorIndex(calc)] == CURSOR_MARK;
+}
+
+// Control characters are never typed: ENTER would make names of them.
+bool typeable(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 32 && code != 127;
+}
+
+std::string typeableOnly(const std::string& text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text)
+        if (typeable(c)) kept += c;
+    return kept;
+}
+
+// Every quote typed moves the cursor into or out of a quoted literal.
+void flipForQuotes(Calculator& calc, const std::string& text) {
+    for (char c : text)
+        if (isQuote(c)) calc.inQuote = !calc.inQuote;
+}
+
+// Whether the cursor stands inside quotes, counted from the line's start.
+std::int32_t quotesBefore(const std::string& line, std::size_t cursor) {
+    std::int32_t inside = 0;
+    for (std::size_t i = 0; i < cursor && i < line.size(); ++i)
+        if (isQuote(line[i])) inside = !inside;
+    return inside;
+}
+
+// A line that did not parse (or whose objects found the stack full): the
+// text from the first literal not pushed stays open, the cursor where the
+// parser stopped, and lines 0 and 1 show why.
+void keepUnread(Calculator& calc, int result, const std::string& title) {
+    const CommandParser& parser = calc.parser;
+    const std::string& line = calc.commandLine;
+    const std::size_t start = std::min<std::size_t>(std::max(parser.literalStart, 0), line.size());
+    const std::size_t stop =
+        std::clamp<std::size_t>(std::max(parser.position, 0), start, line.size());
+    calc.commandLine.erase(0, start);
+    calc.cursor = static_cast<std::int32_t>(stop - start);
+    calc.inQuote = quotesBefore(calc.commandLine, cursorIndex(calc));
+    const char* message = parser.stackFull           ? STACK_FULL
+                          : result == PARSE_OVERFLOW ? EXPRESSION_TOO_LARGE
+                                                     : INVALID_SYNTAX;
+    showError(calc, title, message);
+    redrawEntry(calc);
 }
 
 // NEG: level 1 times the real -1; a rejected product leaves level 1 as it was.
@@ -52,20 +109,35 @@ std::size_t numberStart(const std::string& line, std::size_t i) {
 } // namespace
 
 void showCommandLine(Calculator& calc) {
-    std::string shown = calc.commandLine;
-    shown.insert(std::min(cursorIndex(calc), shown.size()), 1, CURSOR_MARK);
-    calc.displayLines[6] = shown;
+    std::string& shown = calc.displayLines[6];
+    const std::size_t at = std::min(cursorIndex(calc), calc.commandLine.size());
+    shown.assign(calc.commandLine, 0, at);
+    shown += CURSOR_MARK;
+    shown.append(calc.commandLine, at);
+    calc.commandLineShown = true;
 }
 
 void typeText(Calculator& calc, const std::string& text) {
-    if (!calc.entryActive) {
+    const bool filtered = !std::all_of(text.begin(), text.end(), typeable);
+    const std::string kept = filtered ? typeableOnly(text) : std::string();
+    const std::string& typed = filtered ? kept : text;
+    if (filtered && typed.empty()) return; // nothing but control characters
+
+    const bool opening = !calc.entryActive;
+    const bool inPlace = !opening && lineShownAsIs(calc);
+    if (opening) {
         calc.cursor = 0;
         calc.entryActive = 1;
         calc.commandLine.clear();
     }
-    calc.commandLine.insert(cursorIndex(calc), text);
-    calc.cursor += static_cast<std::int32_t>(text.size());
-    redrawEntry(calc);
+    calc.commandLine.insert(cursorIndex(calc), typed);
+    if (inPlace) calc.displayLines[6].insert(cursorIndex(calc), typed);
+    calc.cursor += static_cast<std::int32_t>(typed.size());
+    flipForQuotes(calc, typed);
+    // Levels 1-3 above the line; only the line itself when nothing else
+    // moved (the redraw keeps lines that are already right as they are).
+    redrawStack(calc, 1, 3);
+    if (!inPlace) showCommandLine(calc);
 }
 
 void typeAndStepBack(Calculator& calc, const std::string& text) {
@@ -75,16 +147,26 @@ void typeAndStepBack(Calculator& calc, const std::string& text) {
 
 void cursorLeft(Calculator& calc) {
     if (!calc.entryActive || calc.cursor <= 0) return;
+    const bool inPlace = lineShownAsIs(calc);
     --calc.cursor;
-    if (isQuote(calc.commandLine[cursorIndex(calc)])) calc.inQuote = !calc.inQuote;
-    showCommandLine(calc);
+    const std::size_t at = cursorIndex(calc);
+    if (isQuote(calc.commandLine[at])) calc.inQuote = !calc.inQuote;
+    if (inPlace)
+        std::swap(calc.displayLines[6][at], calc.displayLines[6][at + 1]);
+    else
+        showCommandLine(calc);
 }
 
 void cursorRight(Calculator& calc) {
     if (!calc.entryActive || cursorIndex(calc) >= calc.commandLine.size()) return;
-    if (isQuote(calc.commandLine[cursorIndex(calc)])) calc.inQuote = !calc.inQuote;
+    const bool inPlace = lineShownAsIs(calc);
+    const std::size_t at = cursorIndex(calc);
+    if (isQuote(calc.commandLine[at])) calc.inQuote = !calc.inQuote;
     ++calc.cursor;
-    showCommandLine(calc);
+    if (inPlace)
+        std::swap(calc.displayLines[6][at], calc.displayLines[6][at + 1]);
+    else
+        showCommandLine(calc);
 }
 
 void backspaceOrDrop(Calculator& calc) {
@@ -93,15 +175,21 @@ void backspaceOrDrop(Calculator& calc) {
         return;
     }
     if (calc.cursor <= 0) return;
+    const bool inPlace = lineShownAsIs(calc);
     calc.commandLine.erase(cursorIndex(calc) - 1, 1);
+    if (inPlace) calc.displayLines[6].erase(cursorIndex(calc) - 1, 1);
     --calc.cursor;
-    showCommandLine(calc);
+    if (!inPlace) showCommandLine(calc);
 }
 
 void deleteAtCursor(Calculator& calc) {
     if (!calc.entryActive) return;
-    if (cursorIndex(calc) < calc.commandLine.size()) calc.commandLine.erase(cursorIndex(calc), 1);
-    showCommandLine(calc);
+    const bool inPlace = lineShownAsIs(calc);
+    if (cursorIndex(calc) < calc.commandLine.size()) {
+        calc.commandLine.erase(cursorIndex(calc), 1);
+        if (inPlace) calc.displayLines[6].erase(cursorIndex(calc) + 1, 1);
+    }
+    if (!inPlace) showCommandLine(calc);
 }
 
 void signKey(Calculator& calc) {
@@ -142,18 +230,24 @@ void exponentKey(Calculator& calc) {
         typeText(calc, "E");
 }
 
-void enter(Calculator& calc) {
+bool enterLine(Calculator& calc, const std::string& title) {
     if (calc.entryActive) {
-        parseLine(calc.parser, calc.stack, calc.commandLine + " ");
+        const int result = parseLine(calc.parser, calc.stack, calc.commandLine + " ");
+        if (result != PARSE_OK || calc.parser.stackFull) {
+            keepUnread(calc, result, title);
+            return false;
+        }
         calc.entryActive = 0;
         calc.commandLine.clear();
-        if (calc.parser.stackFull) showError(calc, "ENTER", STACK_FULL);
     } else {
         dup(calc);
     }
     calc.inQuote = 0;
     redrawStack(calc, 1, 4);
+    return true;
 }
+
+void enter(Calculator& calc) { enterLine(calc, "ENTER"); }
 
 void attention(Calculator& calc) {
     calc.entryActive = 0;

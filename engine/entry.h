@@ -17,11 +17,19 @@ void backspaceOrDrop(Calculator& calc);
 void deleteAtCursor(Calculator& calc);
 void signKey(Calculator& calc);
 void exponentKey(Calculator& calc);
-void enter(Calculator& calc);
+// ENTER: parses and closes the command line (DUP when none is open). A
+// line that does not parse, or whose objects do not all fit on the stack,
+// stays open from the first literal not pushed, with the cursor where the
+// parser stopped; lines 0 and 1 then show `title` and why, and the result
+// is false. Commands that enter the line first pass their own name.
+bool enterLine(Calculator& calc, const std::string& title);
+void enter(Calculator& calc); // enterLine with the title "ENTER"
+
 void attention(Calculator& calc);
 void requestEdit(Calculator& calc);
 
-// Display line 6 = the command line with CURSOR_MARK at the cursor.
+// Display line 6 = the command line with CURSOR_MARK at the cursor. Code
+// that changes commandLine or cursor directly calls it afterwards.
 void showCommandLine(Calculator& calc);
 
 } // namespace rirezi

@@ -152,10 +152,11 @@ static_assert(std::size(kKeys) == kMainKeys + kBaseKeys + kPartsKeys + kHypKeys,
 
 bool alphaOn(const Calculator& calc) { return calc.alphaState == 'Y' || calc.alphaState == 'D'; }
 
-// Line 0: 30 blanks with "a", "L", "R" where they apply.
+// Line 0: 30 blanks with "a", "L", "R" where they apply (written over the
+// line in place: this runs after every key).
 void rebuildAnnunciators(Calculator& calc) {
     std::string& line = calc.displayLines[0];
-    line = blankLine();
+    line.assign(DISPLAY_LINE_LENGTH, ' ');
     if (calc.alphaState != 'N') line[12] = 'a';
     if (calc.shiftState == 'L') line[3] = 'L';
     if (calc.shiftState == 'R') line[7] = 'R';
@@ -163,7 +164,9 @@ void rebuildAnnunciators(Calculator& calc) {
 
 // Line 1: 30 blanks with "RAD" in radians mode.
 void rebuildModeLine(Calculator& calc) {
-    calc.displayLines[1] = blankLine(calc.angleState == 'R' ? "RAD" : "");
+    std::string& line = calc.displayLines[1];
+    line.assign(DISPLAY_LINE_LENGTH, ' ');
+    if (calc.angleState == 'R') line.replace(0, 3, "RAD");
 }
 
 // What the three state keys do after changing their state.
@@ -205,7 +208,10 @@ void dispatchKey(Calculator& calc, const KeyBinding& binding) {
     } else {
         slot = alphaOn(calc) ? 1 : 2;
     }
+    runSlot(calc, binding, slot);
+}
 
+void runSlot(Calculator& calc, const KeyBinding& binding, int slot) {
     // Any dispatched key ends stack browsing; ending it before the handler
     // runs lets the handler's redraw show the normal view, not a stale mark.
     calc.viewLevel = 0;

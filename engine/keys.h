@@ -39,6 +39,10 @@ std::vector<int> boundKeyIds();
 
 void pressKey(Calculator& calc, int id);
 void dispatchKey(Calculator& calc, const KeyBinding& binding);
+// The second half of dispatchKey: runs one slot (1 to 6) of the binding,
+// then ends one-key alpha and rebuilds the annunciators. The shift state
+// is left as it is.
+void runSlot(Calculator& calc, const KeyBinding& binding, int slot);
 
 void toggleLeftShift(Calculator& calc);
 void toggleRightShift(Calculator& calc);

@@ -100,13 +100,6 @@ void advanceTo(CommandParser& p, const char* next) {
     p.position = static_cast<std::int32_t>(next - p.input);
 }
 
-// The rest of the text is ignored: position moves to its terminating NUL,
-// so every later call returns the end too.
-int endOfInput(CommandParser& p) {
-    advanceTo(p, here(p) + std::strlen(here(p)));
-    return TOKEN_END;
-}
-
 // "<", ">", "=" or "!", alone or followed by "=".
 int comparison(CommandParser& p, int alone, int withEquals) {
     const bool pair = here(p)[1] == '=';
@@ -171,12 +164,20 @@ int readNumber(CommandParser& p, LexValue& value) {
     return TOKEN_NUMBER;
 }
 
+// A character no rule accepts: the parse stops with an error there, so the
+// rest of the line is kept for the user instead of silently ignored.
+int stray(CommandParser& p, const char* next) {
+    const char c = *here(p);
+    advanceTo(p, next);
+    return static_cast<unsigned char>(c);
+}
+
 // A string literal: everything up to the next double quote, no escapes. An
-// unterminated one is dropped and ends the input.
+// unterminated one is an error that takes the rest of the text.
 int readString(CommandParser& p, LexValue& value) {
     const char* first = here(p) + 1;
     const char* close = std::strchr(first, '"');
-    if (!close) return endOfInput(p);
+    if (!close) return stray(p, first + std::strlen(first));
     value.text.assign(first, close);
     advanceTo(p, close + 1);
     return TOKEN_STRING;
@@ -200,11 +201,11 @@ double convertDigits(const char* text, int base, const char** end) {
 // A suffix b, o, d or h names the base; without one the digits are read in
 // the display base (and that base's own suffix letter, when present, is
 // part of the literal, so the display's "# 0h" reads back). A "#" that
-// starts no literal ends the input.
+// starts no literal is an error.
 int readBinary(CommandParser& p, LexValue& value) {
     const char* digits = here(p) + 1;
     if (!isHexDigit(digits[0]) && !(digits[0] == ' ' && isHexDigit(digits[1])))
-        return endOfInput(p);
+        return stray(p, digits);
     const char* end = nullptr;
     for (const BaseSuffix& suffix : kSuffixes) {
         value.number = convertDigits(digits, suffix.base, &end);
@@ -264,6 +265,7 @@ const char* keywordText(int token) {
 int nextToken(CommandParser& p, LexValue& value) {
     while (isBlank(*here(p)))
         ++p.position;
+    p.tokenStart = p.position;
     const char c = *here(p);
     switch (c) {
     case '\0': return TOKEN_END;
@@ -291,7 +293,7 @@ int nextToken(CommandParser& p, LexValue& value) {
     case '7':
     case '8':
     case '9': return readNumber(p, value);
-    case '.': return isDigit(here(p)[1]) ? readNumber(p, value) : endOfInput(p);
+    case '.': return isDigit(here(p)[1]) ? readNumber(p, value) : stray(p, here(p) + 1);
     case '"': return readString(p, value);
     case '#': return readBinary(p, value);
     default: return readName(p, value);

@@ -11,7 +11,9 @@ namespace rirezi {
 
 // Token codes. Single-character tokens ("=" "+" "-" "*" "/" "^" "(" ")" ","
 // ";" "'" and a lone "!") are returned as their character code; the grammar
-// declares the named ones with these same numbers.
+// declares the named ones with these same numbers. A "." without a digit, a
+// "#" that begins no binary literal and the '"' of an unterminated string
+// come back as their codes too, which no rule accepts.
 enum Token : int {
     TOKEN_END = 0,
     TOKEN_GT = 258,

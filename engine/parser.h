@@ -29,6 +29,13 @@ struct CommandParser {
     const char* input = "";
     std::int32_t position = 0;
 
+    // Where the literal being read began: the start of the first token after
+    // the last object pushed. After a failed parse the text from here on is
+    // what was not pushed.
+    std::int32_t literalStart = 0;
+    std::int32_t tokenStart = 0; // where the last token read began
+    bool literalPending = true;  // the next token read begins a literal
+
     // Where a command-line parse pushes its objects.
     ObjectStack* stack = nullptr;
     // Set when a push found the stack full; the parse then stops.
@@ -41,10 +48,14 @@ struct CommandParser {
 };
 
 // Reads parser.input from position 0 and pushes its objects onto
-// *parser.stack. Objects read before an error stay pushed. Returns a
-// ParseResult; an expression nested deeper than MAX_EXPRESSION_DEPTH is
+// *parser.stack. Objects read before an error stay pushed, and
+// parser.literalStart tells where the first literal not pushed begins.
+// Returns a ParseResult; an expression nested deeper than
+// MAX_EXPRESSION_DEPTH, or larger than MAX_EXPRESSION_NODES, is
 // PARSE_OVERFLOW like the parser's own stack running out. A full stack
 // stops the parse with PARSE_ERROR and stackFull set (no hook message).
+// An unterminated string, a "." without a digit and a "#" that begins no
+// binary literal are errors: the text after them is never ignored.
 int parseCommandLine(CommandParser& parser);
 
 // parseCommandLine on `text`, pushing onto `stack`; the parser keeps no

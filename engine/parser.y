@@ -53,7 +53,7 @@ void yyerror(rirezi::CommandParser& parser, const char* message);
 namespace rirezi {
 namespace {
 
-bool push(CommandParser& parser, CalcObject* object);
+bool push(CommandParser& parser, CalcObject* object, bool lookaheadRead);
 CalcObject* real(double value);
 CalcObject* complexNumber(double re, double im);
 CalcObject* binaryInteger(double value);
@@ -77,7 +77,9 @@ using namespace rirezi;
 
 // An action whose helper refused (full stack, expression too deep) stops
 // the parse; the helper has already taken over the rule's values.
-#define PUSH(object) do { if (!push(parser, (object))) YYABORT; } while (0)
+// A push also marks where the next literal begins: at the look-ahead token
+// when the parser has read one already, otherwise at the next token read.
+#define PUSH(object) do { if (!push(parser, (object), yychar != TOK_YYEMPTY)) YYABORT; } while (0)
 #define BUILT(result, value) do { if (!((result) = (value))) YYABORT; } while (0)
 }
 
@@ -214,6 +216,10 @@ int yylex(YYSTYPE* value, rirezi::CommandParser& parser) {
     }
     rirezi::LexValue lexed;
     const int token = rirezi::nextToken(parser, lexed);
+    if (parser.literalPending) {
+        parser.literalStart = parser.tokenStart;
+        parser.literalPending = false;
+    }
     switch (token) {
     case TOK_NUMBER:
     case TOK_BINARY: value->number = lexed.number; break;
@@ -249,11 +255,17 @@ CalcObject* checkDepth(CommandParser& parser, AlgebraicPtr built) {
     return built.release();
 }
 
-bool push(CommandParser& parser, CalcObject* object) {
+bool push(CommandParser& parser, CalcObject* object, bool lookaheadRead) {
     ObjectPtr owned(object);
-    if (parser.stack && parser.stack->push(std::move(owned))) return true;
-    parser.stackFull = true;
-    return false;
+    if (!parser.stack || !parser.stack->push(std::move(owned))) {
+        parser.stackFull = true;
+        return false;
+    }
+    if (lookaheadRead)
+        parser.literalStart = parser.tokenStart;
+    else
+        parser.literalPending = true;
+    return true;
 }
 
 // A quoted literal pushes the value of its expression. An expression that
@@ -326,6 +338,9 @@ void finish(CommandParser& parser, CalcObject* expression) { parser.expression.r
 // One parse from the start of parser.input, in parser.mode.
 int runParse(CommandParser& parser) {
     parser.position = 0;
+    parser.literalStart = 0;
+    parser.tokenStart = 0;
+    parser.literalPending = true;
     parser.errorCount = 0;
     parser.lookahead = -2;
     parser.startSent = false;

@@ -1,37 +1,97 @@
 #include "engine/stack_display.h"
 
 #include "engine/formats.h"
+#include "engine/settings.h"
 
 namespace rirezi {
 
-std::string stackLine(const Calculator& calc, int level, bool marked) {
-    const std::string number = formatLevelNumber(level);
-    const CalcObject* obj = calc.stack.level(level);
-    if (!obj) return number + ":";
+namespace {
 
-    const std::size_t width =
-        calc.displayWidth > 0 ? static_cast<std::size_t>(calc.displayWidth) : 0;
-    std::string line = number + ":" + obj->toText();
-    if (line.size() < width) {
-        if (line.size() + 2 < width) {
-            line.insert(number.size() + 1, width - 2 - line.size(), ' ');
+// The line for an object whose text is `text` (null: no object on the level).
+std::string layoutLine(const std::string& number, const std::string* text, std::size_t width,
+                       bool marked) {
+    if (!text) return number + ":";
+    const std::size_t length = number.size() + 1 + text->size();
+    if (length < width) {
+        std::string line;
+        line.reserve(width);
+        line += number;
+        line += ':';
+        if (length + 2 < width) {
+            line.append(width - 2 - length, ' ');
             if (marked) line[number.size()] = CURSOR_MARK;
         }
+        line += *text;
         return line;
     }
     // Too long: keep the end of the text behind the level prefix; the
-    // result is 21 characters whatever the width.
+    // result is 21 characters whatever the width. Only that end is copied.
     const std::size_t keep = 19 > number.size() ? 19 - number.size() : 0;
-    std::string tail = line.size() > keep ? line.substr(line.size() - keep) : line;
-    return number + (marked ? std::string{CURSOR_MARK, ' '} : std::string(": ")) + tail;
+    std::string line = number + (marked ? std::string{CURSOR_MARK, ' '} : std::string(": "));
+    if (text->size() >= keep) {
+        line.append(*text, text->size() - keep, keep);
+    } else {
+        // So short a width that the tail reaches back into "N:".
+        const std::string whole = number + ":" + *text;
+        line += whole.size() > keep ? whole.substr(whole.size() - keep) : whole;
+    }
+    return line;
+}
+
+std::size_t widthOf(const Calculator& calc) {
+    return calc.displayWidth > 0 ? static_cast<std::size_t>(calc.displayWidth) : 0;
+}
+
+bool sameFormats(const DrawnLevel& drawn) {
+    return drawn.formatMode == formatMode && drawn.digitCount == digitCount &&
+           drawn.baseMode == baseMode;
+}
+
+// The text of the object at `level`: taken from any stack line that showed
+// the same object in the same formats (after a command the levels move up
+// or down a line), otherwise written anew.
+std::shared_ptr<const std::string> levelText(const Calculator& calc, int level,
+                                             std::uint64_t serial) {
+    for (const DrawnLevel& drawn : calc.drawnLevels)
+        if (drawn.serial == serial && drawn.text && sameFormats(drawn)) return drawn.text;
+    return std::make_shared<const std::string>(calc.stack.level(level)->toText());
+}
+
+// Display line `index` (3 to 6) shows `level`; only a line whose inputs
+// changed, or that something else overwrote, is computed again.
+void drawLevel(Calculator& calc, int index, int level, bool marked) {
+    DrawnLevel& drawn = calc.drawnLevels[static_cast<std::size_t>(index - 3)];
+    std::string& shown = calc.displayLines[static_cast<std::size_t>(index)];
+    const std::uint64_t serial = calc.stack.serial(level);
+    if (drawn.level == level && drawn.serial == serial && drawn.width == calc.displayWidth &&
+        drawn.marked == marked && sameFormats(drawn) && shown == drawn.line)
+        return;
+
+    std::shared_ptr<const std::string> text = serial ? levelText(calc, level, serial) : nullptr;
+    DrawnLevel fresh{level,      serial,   calc.displayWidth, marked, formatMode,
+                     digitCount, baseMode, std::move(text),   {}};
+    fresh.line = layoutLine(formatLevelNumber(level), fresh.text.get(), widthOf(calc), marked);
+    shown = fresh.line;
+    drawn = std::move(fresh);
+}
+
+} // namespace
+
+std::string stackLine(const Calculator& calc, int level, bool marked) {
+    const CalcObject* obj = calc.stack.level(level);
+    const std::string text = obj ? obj->toText() : std::string();
+    return layoutLine(formatLevelNumber(level), obj ? &text : nullptr, widthOf(calc), marked);
 }
 
 void redrawStack(Calculator& calc, int first, int count) {
-    if (count >= 4) calc.displayLines[6] = stackLine(calc, first, calc.viewLevel != 0);
-    if (count >= 3) calc.displayLines[5] = stackLine(calc, first + count - 3, false);
+    if (count >= 4) {
+        drawLevel(calc, 6, first, calc.viewLevel != 0);
+        calc.commandLineShown = false;
+    }
+    if (count >= 3) drawLevel(calc, 5, first + count - 3, false);
     if (count >= 2) {
-        calc.displayLines[4] = stackLine(calc, first + count - 2, false);
-        calc.displayLines[3] = stackLine(calc, first + count - 1, false);
+        drawLevel(calc, 4, first + count - 2, false);
+        drawLevel(calc, 3, first + count - 1, false);
     }
 }
 

@@ -15,7 +15,9 @@ void showError(Calculator& calc, const std::string& name, const std::string& mes
 namespace {
 
 // The command-line rule shared by all wrappers. Returns true when the
-// command was typed into a quoted entry instead of run.
+// command does not run: it was typed into a quoted entry instead, or the
+// open command line did not parse (the error names the command, and the
+// unread rest stays in the line), so it never takes the wrong arguments.
 bool typedInstead(Calculator& calc, const std::string& name, bool stepBack) {
     if (calc.entryActive && calc.inQuote) {
         if (stepBack)
@@ -24,8 +26,7 @@ bool typedInstead(Calculator& calc, const std::string& name, bool stepBack) {
             typeText(calc, name);
         return true;
     }
-    if (calc.entryActive) enter(calc);
-    return false;
+    return calc.entryActive && !enterLine(calc, name);
 }
 
 } // namespace

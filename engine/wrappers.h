@@ -15,6 +15,10 @@ inline constexpr const char* TOO_FEW_ARGUMENTS = "Too Few Arguments";
 inline constexpr const char* BAD_ARGUMENT_TYPE = "Bad Argument Type";
 inline constexpr const char* STACK_FULL = "Stack Full";
 inline constexpr const char* VARIABLES_FULL = "Variables Full";
+// A command line that does not parse, and one whose expression is refused
+// for its depth or its size.
+inline constexpr const char* INVALID_SYNTAX = "Invalid Syntax";
+inline constexpr const char* EXPRESSION_TOO_LARGE = "Expression Too Large";
 
 // Line 0: the name followed by " Error:            "; line 1: the message.
 // The error stays until the key that caused it has finished.

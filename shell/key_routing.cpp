@@ -74,15 +74,35 @@ bool virtualKeyBranch(Calculator& calc, const KeyEvent& event) {
     }
 }
 
-// Branch 2: a plain character is mapped to its key or typed.
+constexpr int kEscape = 27;
+
+// Escape abandons the command line as the ON key does plainly, whatever
+// shift or alpha is pending.
+void escape(Calculator& calc) {
+    calc.shiftState = '0';
+    runSlot(calc, *findKey(KEY_ON), 2);
+}
+
+// Branch 2: a plain character is mapped to its key or typed. Other control
+// characters are never typed: ENTER would make names of them.
 void characterBranch(Calculator& calc, int ch) {
     if (ch == 11 || ch == 13) {
         enter(calc);
+    } else if (ch == kEscape) {
+        escape(calc);
     } else if (int id = keyForCharacter(ch)) {
         pressKey(calc, id);
-    } else {
+    } else if (ch >= 32 && ch != 127) {
         typeText(calc, std::string(1, static_cast<char>(ch)));
     }
+}
+
+// An error shown by a key stays on lines 0 and 1 until the next key
+// rebuilds them; the flag only lasts while the key that showed it runs, so
+// that a direct key's error (ENTER's) does not outlive the next key.
+RouteOutcome finishKey(RouteOutcome outcome) {
+    errorShown = 0;
+    return outcome;
 }
 
 } // namespace
@@ -95,7 +115,9 @@ bool isKnownKeyId(int id) {
     return id >= 3087 && id <= 3141 && findKey(id) != nullptr;
 }
 
-RouteOutcome clickKey(Calculator& calc, ShellState& shell, int id) {
+namespace {
+
+RouteOutcome routeClick(Calculator& calc, ShellState& shell, int id) {
     switch (id) {
     case KEY_ENTER: enter(calc); return handled();
     case KEY_RIGHT_SHIFT: toggleRightShift(calc); return handled();
@@ -134,7 +156,7 @@ RouteOutcome clickKey(Calculator& calc, ShellState& shell, int id) {
     }
 }
 
-RouteOutcome handleKeyboard(Calculator& calc, ShellState&, const KeyEvent& event) {
+RouteOutcome routeKeyboard(Calculator& calc, const KeyEvent& event) {
     if (event.keyUp) return {};
     if (event.virtualKey && virtualKeyBranch(calc, event)) return handled();
     if (event.character) {
@@ -146,6 +168,16 @@ RouteOutcome handleKeyboard(Calculator& calc, ShellState&, const KeyEvent& event
         return handled();
     }
     return {};
+}
+
+} // namespace
+
+RouteOutcome clickKey(Calculator& calc, ShellState& shell, int id) {
+    return finishKey(routeClick(calc, shell, id));
+}
+
+RouteOutcome handleKeyboard(Calculator& calc, ShellState&, const KeyEvent& event) {
+    return finishKey(routeKeyboard(calc, event));
 }
 
 } // namespace rirezi

@@ -1,6 +1,8 @@
 // Command-line entry: typing, cursor and quote tracking, deleting, the sign
 // and exponent keys, ENTER, ON.
+#include "engine/commands.h"
 #include "engine/entry.h"
+#include "engine/settings.h"
 #include "engine/stack_display.h"
 #include "engine/wrappers.h"
 #include "objects/functions.h"
@@ -164,7 +166,7 @@ TEST_F(EntryTest, SwapFirstEntersAnOpenCommandLine) {
     EXPECT_EQ(levelText(2), "2");
 }
 
-TEST_F(EntryTest, ParseThatWouldOverflowTheStackShowsStackFull) {
+TEST_F(EntryTest, ParseThatWouldOverflowTheStackKeepsWhatWasNotPushed) {
     for (int i = 0; i < STACK_CAPACITY - 1; ++i)
         pushReal(i);
     typeText(calc, "7 8 9");
@@ -174,6 +176,155 @@ TEST_F(EntryTest, ParseThatWouldOverflowTheStackShowsStackFull) {
     EXPECT_EQ(line(0), "ENTER Error:            ");
     EXPECT_EQ(line(1), "Stack Full");
     EXPECT_EQ(levelText(100), "0");
+    EXPECT_EQ(calc.entryActive, 1);
+    EXPECT_EQ(calc.commandLine, "8 9");
+}
+
+// A line that does not parse: the objects before the error are pushed, the
+// rest stays in the open command line with the cursor where the parser
+// stopped, and the error names the key that entered the line.
+TEST_F(EntryTest, ALineThatDoesNotParseStaysOpen) {
+    struct Row {
+        const char* name;
+        const char* typed;
+        std::vector<std::string> pushed; // oldest first
+        const char* kept;
+        int cursor;
+        int inQuote;
+    };
+    const Row rows[] = {
+        {"doubleMinus", "--5", {}, "--5", 2, 0},
+        {"strayParenthesis", "1 2 )", {"1", "2"}, ")", 1, 0},
+        {"restAfterTheError", "1 2 ) 3 4", {"1", "2"}, ") 3 4", 1, 0},
+        {"unterminatedString", "1 \"abc 2", {"1"}, "\"abc 2", 6, 1},
+        {"unfinishedExpression", "'A+", {}, "'A+", 3, 1},
+        {"blanksBeforeTheLiteralGo", "7   'X*' 8", {"7"}, "'X*' 8", 6, 0},
+        {"afterAComplexNumber", "(1,2) (3,", {"(1,2)"}, "(3,", 3, 0},
+        {"pointWithoutDigit", "1 . 2", {"1"}, ". 2", 1, 0},
+        {"hashWithoutDigits", "#G", {}, "#G", 1, 0},
+        {"callAtTopLevel", "5 SIN(X)", {"5", "'SIN'"}, "(X)", 2, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        initCalculator(calc);
+        errorShown = 0;
+        typeText(calc, row.typed);
+        enter(calc);
+        std::vector<std::string> pushed;
+        for (int level = calc.stack.depth(); level >= 1; --level)
+            pushed.push_back(levelText(level));
+        EXPECT_EQ(pushed, row.pushed);
+        EXPECT_EQ(calc.entryActive, 1);
+        EXPECT_EQ(calc.commandLine, row.kept);
+        EXPECT_EQ(calc.cursor, row.cursor);
+        EXPECT_EQ(calc.inQuote, row.inQuote);
+        EXPECT_EQ(line(0), "ENTER Error:            ");
+        EXPECT_EQ(line(1), "Invalid Syntax");
+        EXPECT_EQ(line(6), withCursor(std::string(row.kept).substr(0, row.cursor),
+                                      std::string(row.kept).substr(row.cursor)));
+        EXPECT_EQ(line(5), stackLine(calc, 1, false)) << "levels 1-3 above the line";
+    }
+}
+
+TEST_F(EntryTest, CorrectedLineEntersNormally) {
+    typeText(calc, "1 2 )");
+    enter(calc);
+    backspaceOrDrop(calc);
+    typeText(calc, "3");
+    enter(calc);
+    EXPECT_EQ(calc.entryActive, 0);
+    EXPECT_EQ(levelText(1), "3");
+    EXPECT_EQ(calc.stack.depth(), 3);
+}
+
+TEST_F(EntryTest, ACommandDoesNotRunWhenItsLineFailsToEnter) {
+    pushReal(4);
+    typeText(calc, "9 --5");
+    runCommand(calc, CMD_ADD);
+    EXPECT_EQ(calc.stack.depth(), 2) << "4 and 9, not added";
+    EXPECT_EQ(levelText(1), "9");
+    EXPECT_EQ(calc.commandLine, "--5");
+    EXPECT_EQ(line(0), "+ Error:            ");
+    EXPECT_EQ(line(1), "Invalid Syntax");
+
+    initCalculator(calc);
+    typeText(calc, "1 2 )");
+    swapLevels(calc);
+    EXPECT_EQ(levelText(1), "2") << "no swap";
+    EXPECT_EQ(line(0), "SWAP Error:            ");
+}
+
+TEST_F(EntryTest, AnExpressionBeyondTheLimitsSaysSo) {
+    std::string deep = "'A";
+    for (std::uint32_t i = 0; i <= MAX_EXPRESSION_DEPTH; ++i)
+        deep += "+A";
+    typeText(calc, "1 " + deep + "'");
+    enter(calc);
+    EXPECT_EQ(levelText(1), "1");
+    EXPECT_EQ(calc.commandLine.substr(0, 4), "'A+A");
+    EXPECT_EQ(line(1), "Expression Too Large");
+}
+
+// Typing a quote moves the cursor into or out of quotes, so an operator
+// typed inside an expression is typed, not run.
+TEST_F(EntryTest, TypedQuotesTrackTheCursor) {
+    typeText(calc, "'X");
+    EXPECT_EQ(calc.inQuote, 1);
+    runCommand(calc, CMD_ADD);
+    typeText(calc, "1'");
+    EXPECT_EQ(calc.inQuote, 0);
+    EXPECT_EQ(calc.commandLine, "'X+1'");
+    enter(calc);
+    EXPECT_EQ(levelText(1), "'X+1'");
+    typeText(calc, "\"a'b");
+    EXPECT_EQ(calc.inQuote, 0) << "every quote character flips";
+}
+
+TEST_F(EntryTest, ControlCharactersAreNeverTyped) {
+    typeText(calc, "\t\x1b\x7f");
+    EXPECT_EQ(calc.entryActive, 0) << "nothing typeable: the line stays closed";
+    typeText(calc, "A\tB\x01"
+                   "C");
+    EXPECT_EQ(calc.commandLine, "ABC");
+    typeText(calc, "");
+    EXPECT_EQ(calc.commandLine, "ABC");
+}
+
+// Line 6 is edited in place while typing; after every step it must read
+// exactly as the whole line drawn anew, and lines 3-5 as levels 1-3.
+TEST_F(EntryTest, CommandLineDrawnInPlaceMatchesTheWholeLine) {
+    pushReal(1);
+    pushString("S");
+    auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const std::size_t at = static_cast<std::size_t>(calc.cursor);
+        EXPECT_EQ(line(6), withCursor(calc.commandLine.substr(0, at), calc.commandLine.substr(at)));
+        for (int level = 1; level <= 3; ++level)
+            EXPECT_EQ(line(6 - level), stackLine(calc, level, false));
+    };
+    typeText(calc, "12");
+    check("type");
+    cursorLeft(calc);
+    check("left");
+    typeText(calc, "ab");
+    check("type in the middle");
+    deleteAtCursor(calc);
+    check("delete");
+    backspaceOrDrop(calc);
+    check("backspace");
+    cursorRight(calc);
+    check("right at the end");
+    signKey(calc);
+    check("sign");
+    clearStack(calc); // line 6 shows level 1 until the next typing
+    EXPECT_EQ(line(6), stackLine(calc, 1, false));
+    typeText(calc, "x");
+    check("type after CLR");
+    calc.commandLine = "EDITED";
+    calc.cursor = 2;
+    showCommandLine(calc);
+    cursorLeft(calc);
+    check("left after a direct change");
 }
 
 } // namespace

@@ -66,9 +66,11 @@ TEST(LexerTest, SplitsTextsIntoTokens) {
         {"'X'AND'Y'", {"'", "id:X", "'", "w:AND", "'", "id:Y", "'"}},
         {"INF NAN INF, INFX -INF", {"n:inf", "n:nan", "n:inf", ",", "id:INFX", "-", "n:inf"}},
         {"\"a 'b'\" \"\"", {"s:a 'b'", "s:"}},
-        {"1 \"open", {"n:1"}},
-        {"1 . 2", {"n:1"}},
-        {"1 #G 2", {"n:1"}},
+        // Stray characters come back as themselves, which no rule accepts;
+        // an unterminated string takes the rest of the text.
+        {"1 \"open", {"n:1", "\""}},
+        {"1 . 2", {"n:1", ".", "n:2"}},
+        {"1 #G 2", {"n:1", "#", "id:G", "n:2"}},
         {"#1Fh #101b # 7o #12d", {"b:31", "b:5", "b:7", "b:12"}},
         {"#0b #11", {"b:0", "id:b", "b:11"}}, // zero never takes a suffix
         {"#1bh", {"b:1", "id:h"}},            // the binary suffix is tried first

@@ -108,7 +108,7 @@ TEST_F(ParserTest, CommandLines) {
         {"stringThenReal", "\"AB\" 5", 2, PARSE_OK, {"\"AB\"", "5"}, TYPE_ERROR},
         {"emptyString", "\"\"", 2, PARSE_OK, {"\"\""}, TYPE_STRING},
         {"stringKeepsQuotesAndBlanks", "\" it's \"", 2, PARSE_OK, {"\" it's \""}},
-        {"unterminatedStringEndsInput", "1 \"abc 2", 2, PARSE_OK, {"1"}},
+        {"unterminatedStringIsAnError", "1 \"abc 2", 2, PARSE_ERROR, {"1"}},
         {"strayParenthesis", "1 2 )", 2, PARSE_ERROR, {"1", "2"}},
         {"loneBang", "1 ! 2", 2, PARSE_ERROR, {"1"}},
         {"commaAlone", "1,2", 2, PARSE_ERROR, {"1"}},
@@ -117,7 +117,7 @@ TEST_F(ParserTest, CommandLines) {
         {"exponent", "1E3", 2, PARSE_OK, {"1000"}},
         {"exponentWithoutDigits", "1E", 2, PARSE_OK, {"1", "'E'"}},
         {"leadingPoint", ".5", 2, PARSE_OK, {"0.5"}},
-        {"pointWithoutDigitEndsInput", "1 . 5", 2, PARSE_OK, {"1"}},
+        {"pointWithoutDigitIsAnError", "1 . 5", 2, PARSE_ERROR, {"1"}},
         {"noHexadecimalReals", "0x1F", 2, PARSE_OK, {"0", "'x1F'"}},
         {"overflowingReal", "1E999 -1E999 1E-999", 2, PARSE_OK, {"INF", "-INF", "0"}},
         {"infinityAndNaN", "INF -INF NAN", 2, PARSE_OK, {"INF", "-INF", "NAN"}, TYPE_ERROR},
@@ -160,8 +160,8 @@ TEST_F(ParserTest, CommandLines) {
          2,
          PARSE_OK,
          {"# 4294967295d", "# 4294967295d"}},
-        {"hashLetterEndsInput", "1 #Z 5", 2, PARSE_OK, {"1"}},
-        {"hashTwoBlanksEndsInput", "1 #  5", 2, PARSE_OK, {"1"}},
+        {"hashLetterIsAnError", "1 #Z 5", 2, PARSE_ERROR, {"1"}},
+        {"hashTwoBlanksIsAnError", "1 #  5", 2, PARSE_ERROR, {"1"}},
         {"binaryInExpression", "'# 1Fh+X'", 1, PARSE_OK, {"'# 1Fh+X'"}},
     };
     for (const Row& row : rows) {

@@ -125,5 +125,45 @@ TEST_F(KeyRoutingTest, VirtualKeys) {
     EXPECT_FALSE(handleKeyboard(calc, shell, alt).handled);
 }
 
+// Typed on the keyboard, an expression stays whole: the "+" inside the
+// quotes is typed, not run.
+TEST_F(KeyRoutingTest, TypingAnExpressionOnTheKeyboard) {
+    for (char c : std::string("'X+1'"))
+        character(c);
+    character(13);
+    EXPECT_EQ(calc.stack.depth(), 1);
+    EXPECT_EQ(levelText(1), "'X+1'");
+}
+
+TEST_F(KeyRoutingTest, ControlCharactersAndEscape) {
+    for (int c : {9, 1, 8, 31, 127})
+        character(c);
+    EXPECT_EQ(calc.entryActive, 0) << "nothing typed";
+    character('5');
+    click(KEY_RIGHT_SHIFT);
+    character(27); // Escape: ON's plain binding, the shift ends
+    EXPECT_EQ(calc.entryActive, 0);
+    EXPECT_EQ(calc.shiftState, '0');
+    EXPECT_EQ(calc.stack.depth(), 0);
+    EXPECT_EQ(line(0), std::string(30, ' '));
+    click(KEY_ALPHA);
+    character('7');
+    character(27);
+    EXPECT_EQ(calc.entryActive, 0) << "alpha types \"ON\" on the key, never on Escape";
+}
+
+TEST_F(KeyRoutingTest, EnterErrorLastsUntilTheNextKey) {
+    for (char c : std::string("1 )2"))
+        character(c);
+    click(KEY_ENTER);
+    EXPECT_EQ(line(0), "ENTER Error:            ");
+    EXPECT_EQ(line(1), "Invalid Syntax");
+    EXPECT_EQ(calc.commandLine, ")2");
+    EXPECT_EQ(errorShown, 0) << "the key that showed it has finished";
+    click(3046); // left: the annunciators are back
+    EXPECT_EQ(line(1).substr(0, 3), "RAD");
+    EXPECT_EQ(calc.cursor, 0);
+}
+
 } // namespace
 } // namespace rirezi
