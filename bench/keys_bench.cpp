@@ -1,9 +1,11 @@
 // A realistic key session through the shell's routing, display lines
 // included: typing numbers, ENTER, + - * /, SIN, SWAP, DROP, the shifts.
 #include <benchmark/benchmark.h>
+#include <string>
 #include <vector>
 
 #include "engine/calculator.h"
+#include "engine/entry.h"
 #include "objects/diagnostics.h"
 #include "shell/key_routing.h"
 
@@ -58,5 +60,51 @@ void BM_KeySession(benchmark::State& state) {
         static_cast<double>(presses), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_KeySession);
+
+// A long command line: the whole text typed at once (a paste), or one
+// character after another as the keyboard types it, then ENTER. Each
+// typed character must cost what it changes, not the whole line.
+std::string longLine(std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes);
+    while (text.size() < bytes)
+        text += "'A+B' ";
+    text.resize(bytes);
+    return text;
+}
+
+void BM_PasteLongLine(benchmark::State& state) {
+    discardDiagnostics();
+    const std::string text = longLine(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        Calculator calc;
+        initCalculator(calc);
+        typeText(calc, text);
+        enter(calc);
+        benchmark::DoNotOptimize(calc.displayLines[6].data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_PasteLongLine)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+void BM_TypeLongLine(benchmark::State& state) {
+    discardDiagnostics();
+    const std::string text = longLine(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        Calculator calc;
+        initCalculator(calc);
+        ShellState shell;
+        KeyEvent event;
+        event.character = true;
+        for (char c : text) {
+            event.ch = static_cast<unsigned char>(c);
+            handleKeyboard(calc, shell, event);
+        }
+        clickKey(calc, shell, ENTER);
+        benchmark::DoNotOptimize(calc.displayLines[6].data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_TypeLongLine)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -230,7 +230,10 @@ void exponentKey(Calculator& calc) {
         typeText(calc, "E");
 }
 
-bool enterLine(Calculator& calc, const std::string& title) {
+namespace {
+
+// ENTER without its redraw; false when the line stays open with an error.
+bool parseAndClose(Calculator& calc, const std::string& title) {
     if (calc.entryActive) {
         const int result = parseLine(calc.parser, calc.stack, calc.commandLine + " ");
         if (result != PARSE_OK || calc.parser.stackFull) {
@@ -243,8 +246,19 @@ bool enterLine(Calculator& calc, const std::string& title) {
         dup(calc);
     }
     calc.inQuote = 0;
+    return true;
+}
+
+} // namespace
+
+bool enterLine(Calculator& calc, const std::string& title) {
+    if (!parseAndClose(calc, title)) return false;
     redrawStack(calc, 1, 4);
     return true;
+}
+
+bool enterForCommand(Calculator& calc, const std::string& name) {
+    return parseAndClose(calc, name);
 }
 
 void enter(Calculator& calc) { enterLine(calc, "ENTER"); }

@@ -24,6 +24,9 @@ void exponentKey(Calculator& calc);
 // is false. Commands that enter the line first pass their own name.
 bool enterLine(Calculator& calc, const std::string& title);
 void enter(Calculator& calc); // enterLine with the title "ENTER"
+// enterLine for a command that runs next: the stack lines are left for the
+// command's own redraw, so the entered objects are not drawn twice.
+bool enterForCommand(Calculator& calc, const std::string& name);
 
 void attention(Calculator& calc);
 void requestEdit(Calculator& calc);

@@ -26,7 +26,7 @@ bool typedInstead(Calculator& calc, const std::string& name, bool stepBack) {
             typeText(calc, name);
         return true;
     }
-    return calc.entryActive && !enterLine(calc, name);
+    return calc.entryActive && !enterForCommand(calc, name);
 }
 
 } // namespace

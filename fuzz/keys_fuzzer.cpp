@@ -1,6 +1,10 @@
 // Arbitrary bytes as a sequence of key actions through the shell's routing:
 // clicks on every valid key and tool-box id, keyboard characters and
-// virtual keys. After every step the calculator's invariants must hold.
+// virtual keys. After every step the calculator's invariants must hold:
+// the display lines are well formed and agree with the stack and the
+// command line, and nothing typed is lost (a closed command line was read
+// whole unless ON or Escape abandoned it; a line that failed to enter kept
+// what it did not push).
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -8,9 +12,13 @@
 
 #include "engine/calculator.h"
 #include "engine/keys.h"
+#include "engine/parser.h"
 #include "engine/settings.h"
+#include "engine/stack_display.h"
 #include "engine/variables.h"
+#include "engine/wrappers.h"
 #include "fuzz/fuzz_support.h"
+#include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
 #include "shell/key_routing.h"
 
@@ -63,6 +71,55 @@ void checkInvariants(const Calculator& calc) {
         fail("cursor outside the command line", std::to_string(calc.cursor));
 }
 
+// Lines drawn from the stack read exactly as drawn anew (skipped for large
+// expressions, whose texts would dominate the run); an open command line
+// drawn by the entry operations reads as the line with the mark.
+void checkDisplayAgrees(const Calculator& calc) {
+    for (int i = 3; i < 7; ++i) {
+        const DrawnLevel& drawn = calc.drawnLevels[static_cast<std::size_t>(i - 3)];
+        if (calc.displayLines[i] != drawn.line) continue;
+        const CalcObject* obj = calc.stack.level(drawn.level);
+        if (obj && expressionNodes(*obj) > 64) continue;
+        if (calc.displayLines[i] != stackLine(calc, drawn.level, drawn.marked))
+            fail("stack line differs from a fresh drawing", calc.displayLines[i]);
+    }
+    if (calc.entryActive && calc.commandLineShown) {
+        std::string shown = calc.commandLine;
+        shown.insert(static_cast<std::size_t>(calc.cursor), 1, CURSOR_MARK);
+        if (calc.displayLines[6] != shown) fail("command line drawn wrong", calc.displayLines[6]);
+    }
+}
+
+struct Before {
+    bool open;
+    std::string line;
+    std::string errorLines;
+    bool abandons; // the key is ON (plain) or Escape
+};
+
+bool isEntryFailure(const std::string& message) {
+    return message == INVALID_SYNTAX || message == STACK_FULL || message == EXPRESSION_TOO_LARGE;
+}
+
+void checkNothingLost(const Calculator& calc, const Before& before) {
+    if (!before.open) return;
+    if (!calc.entryActive && !before.abandons) {
+        // Closed: the whole line was read. It must read whole on its own.
+        CommandParser parser;
+        ObjectStack scratch;
+        if (parseLine(parser, scratch, before.line + " ") != PARSE_OK)
+            fail("a line that does not parse was closed", before.line);
+    }
+    const std::string errorLines = calc.displayLines[0] + calc.displayLines[1];
+    if (errorLines != before.errorLines && isEntryFailure(calc.displayLines[1])) {
+        // This key failed to enter the line: the rest stays open.
+        const std::string& rest = calc.commandLine;
+        if (!calc.entryActive || rest.empty() || before.line.size() < rest.size() ||
+            before.line.compare(before.line.size() - rest.size(), rest.size(), rest) != 0)
+            fail("the unread rest of a line was lost", before.line);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -79,10 +136,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ShellState shell;
     for (std::size_t i = 0; i + 1 < size; i += 2) {
         const std::uint8_t kind = data[i], arg = data[i + 1];
+        const int id = ids[(arg + 256 * (kind >> 7)) % ids.size()];
+        const bool plainOn = id == 3013 && calc.shiftState == '0' && calc.alphaState == 'N';
+        const Before before{calc.entryActive != 0, calc.commandLine,
+                            calc.displayLines[0] + calc.displayLines[1],
+                            (kind % 4 < 2 && plainOn) || (kind % 4 == 2 && arg == 27)};
         RouteOutcome outcome;
         switch (kind % 4) {
         case 0:
-        case 1: outcome = clickKey(calc, shell, ids[(arg + 256 * (kind >> 7)) % ids.size()]); break;
+        case 1: outcome = clickKey(calc, shell, id); break;
         case 2: {
             KeyEvent e;
             e.character = true;
@@ -100,6 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         calc.editRequested = 0;
         checkInvariants(calc);
+        checkDisplayAgrees(calc);
+        checkNothingLost(calc, before);
         if (outcome.quit) break;
     }
     resetEngineSettings();
