@@ -11,7 +11,7 @@
 PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev bison \
             qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev \
             fonts-dejavu-core \
-            clang libclang-rt-14-dev libbenchmark-dev
+            clang libclang-rt-14-dev libbenchmark-dev dc hyperfine
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -91,6 +91,8 @@ bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DRIREZI_GUI=OFF -DRIREZI_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*_bench; do $$b; done
+	@$(MAKE) --no-print-directory build
+	@bench/compare-dc.sh
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench
