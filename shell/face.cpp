@@ -103,12 +103,17 @@ int createFace(Face& face) {
 
 void refreshDisplay(Face& face) {
     for (int i = FACE_DISPLAY_LINES - 1; i >= 0; --i) {
+        // A field already showing its line is left alone: the display
+        // fields are read-only, so only the engine changes what they show,
+        // and a key then costs the lines it changed.
+        if (face.filled && face.shown[i] == face.calc.displayLines[i]) continue;
         face.shown[i] = face.calc.displayLines[i];
         GuiWindow field;
         findControl(face.gui, face.window, field, std::uint16_t(FACE_DISPLAY_FIRST + i),
                     "Entry Field");
         setTextProperty(face.gui, field, faceText(face.shown[i]));
     }
+    face.filled = true;
 }
 
 MsgResult faceProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {

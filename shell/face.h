@@ -28,6 +28,7 @@ struct Face {
     ShellState& shell;
     GuiWindow window;
     std::array<std::string, FACE_DISPLAY_LINES> shown; // the lines last copied to the face
+    bool filled = false; // the fields hold `shown`
 };
 
 // Loads the face owned by the desktop; 1 when it was loaded. The load
