@@ -125,7 +125,7 @@ TEST_F(ParserTest, CommandLines) {
          "(INF,-NAN) (-INF,INF)",
          2,
          PARSE_OK,
-         {"(INF,-NAN)", "(-INF,INF)"}},
+         {"(INF,NAN)", "(-INF,INF)"}},
         {"onlyTheseSpellings", "Inf nan", 2, PARSE_OK, {"'Inf'", "'nan'"}},
         {"namesKeepOtherCharacters", "A,B<C=D!", 2, PARSE_OK, {"'A,B<C=D!'"}},
         {"equationTextIsAName", "'A=B'", 2, PARSE_OK, {"'A=B'"}, TYPE_NAME},

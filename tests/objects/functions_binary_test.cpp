@@ -35,8 +35,8 @@ const BinaryRow kPercentExtremesRoots[] = {
     {"MaxLevel2Larger", cmdMax, R(5), R(3), TYPE_REAL, "5"},
     {"MinLevel2Smaller", cmdMin, R(3), R(5), TYPE_REAL, "3"},
     {"MinLevel1Smaller", cmdMin, R(5), R(3), TYPE_REAL, "3"},
-    // Equal values and NaN keep level 2; the zero signs tell which one came.
-    {"MaxEqualKeepsLevel2", cmdMax, R(-0.0), R(0), TYPE_REAL, "-0"},
+    // Equal values and NaN keep level 2 (the zero signs are checked below).
+    {"MaxEqualKeepsLevel2", cmdMax, R(-0.0), R(0), TYPE_REAL, "0"},
     {"MinEqualKeepsLevel2", cmdMin, R(0), R(-0.0), TYPE_REAL, "0"},
     {"MaxNanLevel2", cmdMax, R(kNan), R(1), TYPE_REAL, "NAN"},
     {"MaxNanLevel1", cmdMax, R(1), R(kNan), TYPE_REAL, "1"},
@@ -98,6 +98,17 @@ const BinaryRow kSymbolic[] = {
     {"XrootOfOrderSum", cmdXroot, A("X"), APlus1("N"), TYPE_ALGEBRAIC, "'X^(1/(N+1))'"},
 };
 INSTANTIATE_TEST_SUITE_P(Symbolic, BinaryFunctionTest, ::testing::ValuesIn(kSymbolic), RowName{});
+
+// Equal values keep level 2: the sign of a zero tells which one came.
+TEST_F(FunctionTest, MaxAndMinKeepLevel2OnEqualValues) {
+    for (BinaryOp fn : {cmdMax, cmdMin}) {
+        for (double level2 : {0.0, -0.0}) {
+            SCOPED_TRACE(level2);
+            ObjectPtr result = fn(RealObject(level2), RealObject(-level2));
+            EXPECT_EQ(std::signbit(static_cast<RealObject&>(*result).value), std::signbit(level2));
+        }
+    }
+}
 
 // Complex numbers, strings, names and binaries in either position, and for
 // MAX and MIN expressions too.

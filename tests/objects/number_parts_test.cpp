@@ -79,10 +79,15 @@ const PartRow kParts[] = {
     {"FloorDown", cmdFloor, R(-2.5), TYPE_REAL, "-3"},
     {"CeilUpFromNegative", cmdCeil, R(-2.5), TYPE_REAL, "-2"},
     {"CeilUp", cmdCeil, R(2.1), TYPE_REAL, "3"},
+    // Zeros show as 0 whatever their sign.
+    {"IpOfMinusHalfShowsZero", cmdIp, R(-0.5), TYPE_REAL, "0"},
+    {"CeilOfMinusHalfShowsZero", cmdCeil, R(-0.5), TYPE_REAL, "0"},
+    {"FloorOfMinusZeroShowsZero", cmdFloor, R(-0.0), TYPE_REAL, "0"},
     {"ReOfComplex", cmdRe, C(3, 4), TYPE_REAL, "3"},
     {"ImOfComplex", cmdIm, C(3, 4), TYPE_REAL, "4"},
     {"ConjOfComplex", cmdConj, C(3, 4), TYPE_COMPLEX, "(3,-4)"},
-    {"ConjOfZeroImaginaryIsMinusZero", cmdConj, C(3, 0), TYPE_COMPLEX, "(3,-0)"},
+    // The imaginary part is -0 (checked below), which shows as 0.
+    {"ConjOfZeroImaginary", cmdConj, C(3, 0), TYPE_COMPLEX, "(3,0)"},
     // A real is not a complex number with imaginary part 0 here.
     {"ReOfReal", cmdRe, R(5), TYPE_ERROR, ""},
     {"ImOfReal", cmdIm, R(5), TYPE_ERROR, ""},
@@ -115,6 +120,12 @@ TEST_F(FunctionTest, MantissaAndExponentAgree) {
         const double xpon = static_cast<RealObject&>(*cmdXpon(arg)).value;
         EXPECT_NEAR(static_cast<double>(mant * std::pow(10.0L, xpon) / x), 1.0, 1E-12);
     }
+}
+
+TEST_F(FunctionTest, ConjugateOfARealNumberHasImaginaryPartMinusZero) {
+    ObjectPtr result = cmdConj(ComplexObject(3, 0));
+    ASSERT_EQ(result->type, TYPE_COMPLEX);
+    EXPECT_TRUE(std::signbit(static_cast<ComplexObject&>(*result).im));
 }
 
 TEST_F(FunctionTest, NumberPartsRejectStringsNamesAndBinaries) {

@@ -144,6 +144,7 @@ const Cell kSubtract[] = {
 
 const Cell kMultiply[] = {
     {"RR", multiply, R(2.5), R(4), REAL, "10"},
+    {"RRnegatedZeroShowsZero", multiply, R(0), R(-1), REAL, "0"},
     {"RC", multiply, R(2), C(1, 4), CPLX, "(2,8)"},
     {"RB", multiply, R(2.5), B(5), BIN, "# 12d"},
     {"RS", multiply, R(2), S("s"), ERR, nullptr},
