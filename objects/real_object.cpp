@@ -5,6 +5,7 @@
 
 #include "engine/formats.h"
 #include "engine/settings.h"
+#include "objects/decimal_digits.h"
 
 namespace rirezi {
 
@@ -108,18 +109,8 @@ double fromRadians(double radians) {
 }
 
 int decimalExponent(double x) {
-    double v = std::fabs(x);
-    if (!std::isfinite(v) || v == 0) return 0;
-    int count = 0;
-    while (v > 10) {
-        v /= 10;
-        ++count;
-    }
-    while (v < 1) {
-        v *= 10;
-        --count;
-    }
-    return count;
+    if (!std::isfinite(x) || x == 0) return 0;
+    return shortestDigits(x).exponent;
 }
 
 std::string RealObject::toText() const { return formatReal(value); }

@@ -2,6 +2,7 @@
 // below 1, infinities and NaN included), IP, FP, FLOOR, CEIL, the parts of a
 // complex number, the constants, the rejected tags and the symbolic forms.
 #include <cfloat>
+#include <iomanip>
 
 #include "objects/functions.h"
 #include "tests/objects/function_test_support.h"
@@ -31,9 +32,9 @@ TEST_P(MantissaTest, MantissaAndExponent) {
 const MantissaRow kMantissas[] = {
     {"Thousands", 1234, "1.234", "3"},
     {"Tens", 12.5, "1.25", "1"},
-    {"PowerOfTenKeepsMantissaTen", 1000, "10", "2"},
-    {"Hundred", 100, "10", "1"},
-    {"Ten", 10, "10", "0"},
+    {"Thousand", 1000, "1", "3"},
+    {"Hundred", 100, "1", "2"},
+    {"Ten", 10, "1", "1"},
     {"Five", 5, "5", "0"},
     {"One", 1, "1", "0"},
     {"Zero", 0, "0", "0"},
@@ -42,9 +43,11 @@ const MantissaRow kMantissas[] = {
     {"NegativeBelowOne", -0.05, "-5", "-2"},
     {"Tenth", 0.1, "1", "-1"},
     {"Tiny", 1.5E-300, "1.5", "-300"},
-    // The double nearest 1E-13 lies just below it: 9.99...E-14, shown as 10.
-    {"PowerOfTenBelowOne", 1E-13, "10", "-14"},
-    {"Subnormal", 5E-324, "4.94065645841", "-324"},
+    // The double nearest 1E-13 lies just below it; its digits are still 1E-13.
+    {"PowerOfTenBelowOne", 1E-13, "1", "-13"},
+    {"NegativePowerOfTen", -1E-5, "-1", "-5"},
+    {"Subnormal", 5E-324, "5", "-324"},
+    {"SubnormalWithTwoDigits", 1.5E-320, "1.5", "-320"},
     {"Largest", DBL_MAX, "1.79769313486", "308"},
     {"Infinity", INFINITY, "INF", "0"},
     {"MinusInfinity", -INFINITY, "-INF", "0"},
@@ -126,6 +129,43 @@ TEST_F(FunctionTest, ConjugateOfARealNumberHasImaginaryPartMinusZero) {
     ObjectPtr result = cmdConj(ComplexObject(3, 0));
     ASSERT_EQ(result->type, TYPE_COMPLEX);
     EXPECT_TRUE(std::signbit(static_cast<ComplexObject&>(*result).im));
+}
+
+// Every power of ten a double holds has the mantissa 1 exactly and its own
+// exponent, whichever side of the power its double lies.
+TEST_F(FunctionTest, EveryPowerOfTenHasMantissaOne) {
+    int failures = 0;
+    for (int k = -307; k <= 307; ++k) {
+        RealObject x(std::stod("1E" + std::to_string(k)));
+        const double mant = static_cast<RealObject&>(*cmdMant(x)).value;
+        const double xpon = static_cast<RealObject&>(*cmdXpon(x)).value;
+        if ((mant != 1 || xpon != k) && ++failures <= 5)
+            ADD_FAILURE() << "1E" << k << " gives MANT " << mant << " and XPON " << xpon;
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// Right beside every power of ten, on both sides and of both signs, the
+// mantissa keeps 1 <= |MANT| < 10 and MANT x 10^XPON is x.
+TEST_F(FunctionTest, MantissaBesidePowersOfTenStaysBelowTen) {
+    int failures = 0;
+    for (int k = -307; k <= 308; ++k) {
+        const double power = std::stod("1E" + std::to_string(k));
+        for (double x : {std::nextafter(power, 0.0), std::nextafter(power, INFINITY),
+                         -std::nextafter(power, 0.0)}) {
+            if (std::isinf(x)) continue;
+            RealObject arg(x);
+            const double mant = static_cast<RealObject&>(*cmdMant(arg)).value;
+            const double xpon = static_cast<RealObject&>(*cmdXpon(arg)).value;
+            const long double back = mant * std::pow(10.0L, xpon);
+            const bool ok =
+                std::fabs(mant) >= 1 && std::fabs(mant) < 10 && std::fabs(back / x - 1) < 1E-15L;
+            if (!ok && ++failures <= 5)
+                ADD_FAILURE() << std::setprecision(17) << x << " gives MANT " << mant
+                              << " and XPON " << xpon;
+        }
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(FunctionTest, NumberPartsRejectStringsNamesAndBinaries) {
