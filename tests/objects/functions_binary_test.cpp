@@ -2,6 +2,7 @@
 // (including the arguments where unguarded scaling would never end or
 // overflow), the rejected pairs and the symbolic forms. a is level 2.
 #include <cfloat>
+#include <iomanip>
 
 #include "objects/functions.h"
 #include "tests/objects/function_test_support.h"
@@ -59,6 +60,19 @@ const BinaryRow kRounding[] = {
     {"TrncNegative", cmdTrnc, R(-3.789), R(1), TYPE_REAL, "-3.7"},
     {"TrncHundreds", cmdTrnc, R(1299), R(-2), TYPE_REAL, "1200"},
     {"TrncWhole", cmdTrnc, R(7.9), R(0), TYPE_REAL, "7"},
+    // On the digits shown, not on the binary value just below or above them.
+    {"TrncKeepsTheDigitsShown", cmdTrnc, R(0.29), R(2), TYPE_REAL, "0.29"},
+    {"TrncNegativeKeepsTheDigitsShown", cmdTrnc, R(-0.29), R(2), TYPE_REAL, "-0.29"},
+    {"RndHalfOfTheDigitsShown", cmdRnd, R(1.005), R(2), TYPE_REAL, "1.01"},
+    {"RndHalfOfTheDigitsShownNegative", cmdRnd, R(-1.005), R(2), TYPE_REAL, "-1.01"},
+    {"RndHalfBelowTheDigitsShown", cmdRnd, R(2.675), R(2), TYPE_REAL, "2.68"},
+    {"RndCarriesIntoANewDigit", cmdRnd, R(9.995), R(2), TYPE_REAL, "10"},
+    {"RndHalfOfTens", cmdRnd, R(12345), R(-1), TYPE_REAL, "12350"},
+    {"TrncThousands", cmdTrnc, R(-98765.4), R(-3), TYPE_REAL, "-98000"},
+    {"RndBelowTheFirstDigitToZero", cmdRnd, R(0.0049), R(2), TYPE_REAL, "0"},
+    {"RndFirstDigitUp", cmdRnd, R(0.005), R(2), TYPE_REAL, "0.01"},
+    {"RndManyPlacesKeepsAll", cmdRnd, R(0.1), R(30), TYPE_REAL, "0.1"},
+    {"TrncTinyToPlaces", cmdTrnc, R(1.23456789E-300), R(303), TYPE_REAL, "1.234E-300"},
 };
 INSTANTIATE_TEST_SUITE_P(Rounding, BinaryFunctionTest, ::testing::ValuesIn(kRounding), RowName{});
 
@@ -82,6 +96,38 @@ const BinaryRow kRoundingLimits[] = {
 };
 INSTANTIATE_TEST_SUITE_P(RoundingLimits, BinaryFunctionTest, ::testing::ValuesIn(kRoundingLimits),
                          RowName{});
+
+// RND and TRNC of every thousandth from -1 to 1, against decimal rounding
+// done in whole numbers of thousandths: the result is the double nearest to
+// the rounded decimal, the one the decimal gives when typed in.
+TEST_F(FunctionTest, RoundingEveryThousandthIsDecimal) {
+    int failures = 0;
+    // Places asked for, and thousandths per unit of the last place kept.
+    const struct {
+        int places;
+        long long unit;
+    } cases[] = {{-1, 10000}, {0, 1000}, {1, 100}, {2, 10}, {3, 1}, {4, 1}};
+    for (const auto& [places, unit] : cases) {
+        for (long long k = -1000; k <= 1000; ++k) {
+            const double x = k / 1000.0;
+            const long long magnitude = k < 0 ? -k : k;
+            const double sign = k < 0 ? -1 : 1;
+            // Half away from zero, and toward zero, in whole thousandths.
+            const double rnd =
+                sign * static_cast<double>((magnitude + unit / 2) / unit * unit) / 1000;
+            const double trnc = sign * static_cast<double>(magnitude / unit * unit) / 1000;
+            RealObject a(x);
+            RealObject b(places);
+            const double gotRnd = static_cast<RealObject&>(*cmdRnd(a, b)).value;
+            const double gotTrnc = static_cast<RealObject&>(*cmdTrnc(a, b)).value;
+            if ((gotRnd != rnd || gotTrnc != trnc) && ++failures <= 5)
+                ADD_FAILURE() << std::setprecision(17) << x << " to " << places << " places: RND "
+                              << gotRnd << " (not " << rnd << "), TRNC " << gotTrnc << " (not "
+                              << trnc << ")";
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
 
 const BinaryRow kSymbolic[] = {
     {"PercentOfExpressions", cmdPercent, A("X"), A("Y"), TYPE_ALGEBRAIC, "'%(X;Y)'"},
