@@ -62,6 +62,16 @@ double roundDecimal(double a, double b, Rounding how) {
     return toDouble(decimal);
 }
 
+// The b-th root of a, a raised to 1/b. An odd whole b gives a negative
+// radicand its real root, -8 XROOT 3 = -2, where the power alone is NaN
+// because 1/b is not a whole number. Other negative cases, an even or a
+// fractional b, have no real root and keep the power's NaN.
+double realRoot(double a, double b) {
+    const bool oddWhole = std::fabs(std::fmod(b, 2.0)) == 1.0;
+    if (a < 0 && oddWhole) return -std::pow(-a, 1 / b);
+    return std::pow(a, 1 / b);
+}
+
 // The b-th root of a as an expression: a raised to 1/b. The base is put in
 // parentheses, which the expression drops where they are not needed: a
 // negative real written bare would read back as -(8^(1/N)).
@@ -153,7 +163,7 @@ ObjectPtr cmdXroot(const CalcObject& a, const CalcObject& b) {
     switch (a.type) {
     case TYPE_REAL:
         switch (b.type) {
-        case TYPE_REAL: return makeReal(std::pow(realValue(a), 1 / realValue(b)));
+        case TYPE_REAL: return makeReal(realRoot(realValue(a), realValue(b)));
         case TYPE_ALGEBRAIC: return symbolicRoot(a, b);
         default: return makeError();
         }

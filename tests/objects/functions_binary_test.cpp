@@ -43,6 +43,16 @@ const BinaryRow kPercentExtremesRoots[] = {
     {"MaxNanLevel1", cmdMax, R(1), R(kNan), TYPE_REAL, "1"},
     {"XrootFourthOfSixteen", cmdXroot, R(16), R(4), TYPE_REAL, "2"},
     {"XrootOrderZero", cmdXroot, R(2), R(0), TYPE_REAL, "INF"},
+    // A negative radicand has a real root of odd whole order only.
+    {"XrootCubeRootOfNegative", cmdXroot, R(-8), R(3), TYPE_REAL, "-2"},
+    {"XrootFifthRootOfNegative", cmdXroot, R(-32), R(5), TYPE_REAL, "-2"},
+    {"XrootNegativeOddOrderOfNegative", cmdXroot, R(-8), R(-3), TYPE_REAL, "-0.5"},
+    {"XrootFirstRootOfNegative", cmdXroot, R(-7.5), R(1), TYPE_REAL, "-7.5"},
+    {"XrootHugeNegative", cmdXroot, R(-1E300), R(3), TYPE_REAL, "-1E+100"},
+    {"XrootEvenRootOfNegative", cmdXroot, R(-16), R(4), TYPE_REAL, "NAN"},
+    {"XrootFractionalOrderOfNegative", cmdXroot, R(-8), R(1.5), TYPE_REAL, "NAN"},
+    {"XrootInfiniteOrderOfNegative", cmdXroot, R(-8), R(kInf), TYPE_REAL, "1"},
+    {"XrootOfMinusZero", cmdXroot, R(-0.0), R(3), TYPE_REAL, "0"},
 };
 INSTANTIATE_TEST_SUITE_P(PercentExtremesRoots, BinaryFunctionTest,
                          ::testing::ValuesIn(kPercentExtremesRoots), RowName{});
