@@ -14,6 +14,35 @@ namespace rirezi {
 
 namespace {
 
+// x * y / z with no overflow or underflow on the way: the three are split
+// into mantissas in [0.5, 1) and binary exponents, the mantissas combined
+// (their quotient lies between 0.25 and 2) and the exponents put back last.
+// So 1E300 * 1E10 / 100 gives 1E308 rather than the product's infinity,
+// and an infinity or a zero comes only from a result beyond the doubles.
+// Within the normal range it rounds exactly as x * y / z. Zeros,
+// infinities and NaN keep the plain formula and its IEEE result.
+double productQuotient(double x, double y, double z) {
+    const bool plain =
+        !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || x == 0 || y == 0 || z == 0;
+    if (plain) return x * y / z;
+    int ex = 0;
+    int ey = 0;
+    int ez = 0;
+    const double mx = std::frexp(x, &ex);
+    const double my = std::frexp(y, &ey);
+    const double mz = std::frexp(z, &ez);
+    return std::ldexp(mx * my / mz, ex + ey - ez);
+}
+
+// 100 (b - a) / a. When b - a itself overflows (a and b huge, of opposite
+// signs) the halves are subtracted instead; the result is finite.
+double percentChange(double a, double b) {
+    const double change = b - a;
+    if (std::isinf(change) && std::isfinite(a) && std::isfinite(b))
+        return productQuotient(200, b / 2 - a / 2, a);
+    return productQuotient(100, change, a);
+}
+
 enum class Rounding { Nearest, TowardZero };
 
 // The decimal places b asks for: b > 0 counts places after the point (a
@@ -85,7 +114,7 @@ ObjectPtr cmdPercent(const CalcObject& a, const CalcObject& b) {
     switch (a.type) {
     case TYPE_REAL:
         switch (b.type) {
-        case TYPE_REAL: return makeReal(realValue(a) * realValue(b) / 100);
+        case TYPE_REAL: return makeReal(productQuotient(realValue(a), realValue(b), 100));
         case TYPE_ALGEBRAIC: return symbolicCall("%", a, b);
         default: return makeError();
         }
@@ -103,7 +132,7 @@ ObjectPtr cmdPercentChange(const CalcObject& a, const CalcObject& b) {
     switch (a.type) {
     case TYPE_REAL:
         switch (b.type) {
-        case TYPE_REAL: return makeReal(100 * (realValue(b) - realValue(a)) / realValue(a));
+        case TYPE_REAL: return makeReal(percentChange(realValue(a), realValue(b)));
         case TYPE_ALGEBRAIC: return symbolicCall("%CH", a, b);
         default: return makeError();
         }
@@ -121,7 +150,7 @@ ObjectPtr cmdPercentTotal(const CalcObject& a, const CalcObject& b) {
     switch (a.type) {
     case TYPE_REAL:
         switch (b.type) {
-        case TYPE_REAL: return makeReal(100 * realValue(b) / realValue(a));
+        case TYPE_REAL: return makeReal(productQuotient(100, realValue(b), realValue(a)));
         case TYPE_ALGEBRAIC: return symbolicCall("%T", a, b);
         default: return makeError();
         }

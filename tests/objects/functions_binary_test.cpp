@@ -3,6 +3,7 @@
 // overflow), the rejected pairs and the symbolic forms. a is level 2.
 #include <cfloat>
 #include <iomanip>
+#include <vector>
 
 #include "objects/functions.h"
 #include "tests/objects/function_test_support.h"
@@ -32,6 +33,21 @@ const BinaryRow kPercentExtremesRoots[] = {
     {"PercentChange", cmdPercentChange, R(50), R(75), TYPE_REAL, "50"},
     {"PercentChangeFromZero", cmdPercentChange, R(0), R(5), TYPE_REAL, "INF"},
     {"PercentTotal", cmdPercentTotal, R(50), R(20), TYPE_REAL, "40"},
+    // Finite results come out however large or small the parts.
+    {"PercentOfHuge", cmdPercent, R(1E300), R(1E10), TYPE_REAL, "1E+308"},
+    {"PercentOfSmallest", cmdPercent, R(5E-324), R(1E10), TYPE_REAL, "4.94065645841E-316"},
+    {"PercentOfTinyUnderflows", cmdPercent, R(1E-200), R(1E-200), TYPE_REAL, "0"},
+    {"PercentOverflows", cmdPercent, R(1E300), R(1E300), TYPE_REAL, "INF"},
+    {"PercentTotalOfHuge", cmdPercentTotal, R(1E308), R(1E308), TYPE_REAL, "100"},
+    {"PercentTotalOfLarge", cmdPercentTotal, R(1E306), R(1E307), TYPE_REAL, "1000"},
+    {"PercentTotalOfTiny", cmdPercentTotal, R(1E-320), R(5E-321), TYPE_REAL, "50"},
+    {"PercentTotalUnderflows", cmdPercentTotal, R(1E300), R(1E-300), TYPE_REAL, "0"},
+    {"PercentChangeOfLarge", cmdPercentChange, R(1E306), R(1E307), TYPE_REAL, "900"},
+    {"PercentChangeAcrossZero", cmdPercentChange, R(-1E308), R(1E308), TYPE_REAL, "-200"},
+    {"PercentChangeAcrossZeroDown", cmdPercentChange, R(1E308), R(-1E308), TYPE_REAL, "-200"},
+    {"PercentChangeNone", cmdPercentChange, R(5), R(5), TYPE_REAL, "0"},
+    {"PercentChangeOfTiny", cmdPercentChange, R(2E-320), R(3E-320), TYPE_REAL, "50"},
+    {"PercentChangeToInfinity", cmdPercentChange, R(1), R(kInf), TYPE_REAL, "INF"},
     {"MaxLevel1Larger", cmdMax, R(3), R(5), TYPE_REAL, "5"},
     {"MaxLevel2Larger", cmdMax, R(5), R(3), TYPE_REAL, "5"},
     {"MinLevel2Smaller", cmdMin, R(3), R(5), TYPE_REAL, "3"},
@@ -106,6 +122,42 @@ const BinaryRow kRoundingLimits[] = {
 };
 INSTANTIATE_TEST_SUITE_P(RoundingLimits, BinaryFunctionTest, ::testing::ValuesIn(kRoundingLimits),
                          RowName{});
+
+// The percentages of parts from the smallest to the largest doubles, of
+// both signs, against the same formulas in long double, whose exponent
+// range no part can leave: wherever the result is a double the two agree,
+// and only results beyond the doubles become infinities or zeros.
+TEST_F(FunctionTest, PercentagesAgreeWithWideArithmeticOverTheWholeRange) {
+    std::vector<double> parts;
+    for (int e = -320; e <= 308; e += 19)
+        for (double m : {1.0, 3.7, -9.9})
+            parts.push_back(m * std::pow(10.0, e));
+    using Wide = long double;
+    const struct {
+        const char* name;
+        BinaryOp fn;
+        Wide (*wide)(Wide, Wide);
+    } functions[] = {{"%", cmdPercent, [](Wide a, Wide b) { return a * b / 100; }},
+                     {"%CH", cmdPercentChange, [](Wide a, Wide b) { return 100 * (b - a) / a; }},
+                     {"%T", cmdPercentTotal, [](Wide a, Wide b) { return 100 * b / a; }}};
+    int failures = 0;
+    for (const auto& f : functions) {
+        for (double a : parts) {
+            for (double b : parts) {
+                const double expected = static_cast<double>(f.wide(a, b));
+                const double got =
+                    static_cast<RealObject&>(*f.fn(RealObject(a), RealObject(b))).value;
+                const bool ok = std::fabs(expected) < DBL_MIN
+                                    ? std::fabs(got - expected) <= 0x1p-1074
+                                    : got == expected || std::fabs(got / expected - 1) < 1E-15;
+                if (!ok && ++failures <= 5)
+                    ADD_FAILURE() << std::setprecision(17) << a << " " << f.name << " " << b
+                                  << " gives " << got << ", not " << expected;
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
 
 // RND and TRNC of every thousandth from -1 to 1, against decimal rounding
 // done in whole numbers of thousandths: the result is the double nearest to
