@@ -144,12 +144,13 @@ TEST_F(FunctionTest, PercentagesAgreeWithWideArithmeticOverTheWholeRange) {
     for (const auto& f : functions) {
         for (double a : parts) {
             for (double b : parts) {
-                const double expected = static_cast<double>(f.wide(a, b));
+                const Wide expected = f.wide(a, b);
                 const double got =
                     static_cast<RealObject&>(*f.fn(RealObject(a), RealObject(b))).value;
-                const bool ok = std::fabs(expected) < DBL_MIN
-                                    ? std::fabs(got - expected) <= 0x1p-1074
-                                    : got == expected || std::fabs(got / expected - 1) < 1E-15;
+                const Wide magnitude = std::fabs(expected);
+                bool ok = std::fabs(got / expected - 1) < 1E-15L;
+                if (magnitude > DBL_MAX) ok = std::isinf(got) && (got > 0) == (expected > 0);
+                if (magnitude < DBL_MIN) ok = std::fabs(got - expected) <= 0x1p-1074L;
                 if (!ok && ++failures <= 5)
                     ADD_FAILURE() << std::setprecision(17) << a << " " << f.name << " " << b
                                   << " gives " << got << ", not " << expected;
