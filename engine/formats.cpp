@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/settings.h"
@@ -29,6 +30,11 @@ std::string trimFraction(std::string text) {
 // The C library's %.<digits>G or %.<digits>E, written without the locale:
 // the decimal point is always ".", whatever the desktop's number format.
 std::string printReal(double x, char letter) {
+    // A NaN's sign bit means nothing to the user, and which sign a domain
+    // error leaves depends on the machine; a zero is 0 whatever its sign.
+    // Both texts read back as numbers.
+    if (std::isnan(x)) return "NAN";
+    if (x == 0) x = 0.0;
     // A damaged profile may carry any digit count; keep it to what the
     // settings dialog allows, which also bounds the text.
     int digits = std::clamp(digitCount, 0, 12);

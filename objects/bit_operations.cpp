@@ -49,6 +49,11 @@ ObjectPtr symbolicLogical(const Logical& op, const CalcObject& a, const CalcObje
     return symbolicFromText(a.toText() + " " + op.word + " " + b.toText());
 }
 
+// Bit 31, the sign of the word read as a signed integer, stays and is copied
+// into bit 30, so a negative word stays negative: #80000000h gives
+// #C0000000h, the signed word halved toward minus infinity.
+std::uint32_t arithmeticShiftRight(std::uint32_t v) { return (v >> 1) | (v & 0x80000000u); }
+
 const std::string& textOf(const CalcObject& x) { return static_cast<const StringObject&>(x).text; }
 
 ObjectPtr logical(const Logical& op, const CalcObject& a, const CalcObject& b) {
@@ -92,7 +97,7 @@ ObjectPtr cmdOr(const CalcObject& a, const CalcObject& b) { return logical(kOr, 
 ObjectPtr cmdXor(const CalcObject& a, const CalcObject& b) { return logical(kXor, a, b); }
 
 // The one-argument word operations: a copy of the binary with one in-place
-// operation applied. ASL and ASR are SL and SR: the sign bit is not kept.
+// operation applied. ASL is SL; ASR, unlike SR, keeps the sign bit.
 ObjectPtr cmdNot(const CalcObject& x) {
     switch (x.type) {
     case TYPE_BINARY: return applyBinary(x, &BinaryObject::complement);
@@ -123,7 +128,7 @@ ObjectPtr cmdAsl(const CalcObject& x) {
 
 ObjectPtr cmdAsr(const CalcObject& x) {
     switch (x.type) {
-    case TYPE_BINARY: return applyBinary(x, &BinaryObject::shiftRight);
+    case TYPE_BINARY: return makeBinary(arithmeticShiftRight(binaryValue(x)));
     default: return makeError();
     }
 }

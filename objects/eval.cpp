@@ -78,36 +78,4 @@ ObjectPtr evalObject(const CalcObject& x) {
     return x.type == TYPE_ALGEBRAIC ? x.evaluate() : makeError();
 }
 
-// ->Q: scale by ten until the numerator is whole (the test is made on the
-// exact product in extended precision), then reduce by the gcd. The gcd is
-// taken on exact 64-bit integers; a numerator that is already whole keeps
-// any size ('1E+300/1'). Infinities, NaN and scalings that overflow, or
-// that leave the 64-bit range, are rejected.
-ObjectPtr toFraction(const CalcObject& x) {
-    if (x.type != TYPE_REAL) return makeError();
-    double n = static_cast<const RealObject&>(x).value;
-    double d = 1.0;
-    if (!std::isfinite(n)) return makeError();
-
-    long double exact = n;
-    while (std::floor(exact) != exact) {
-        exact = static_cast<long double>(n) * 10;
-        n = static_cast<double>(exact);
-        d *= 10;
-        if (!std::isfinite(n) || !std::isfinite(d)) return makeError();
-    }
-
-    if (d != 1.0) {
-        constexpr double kLimit = 9223372036854775808.0; // 2^63
-        if (std::fabs(n) >= kLimit || d >= kLimit) return makeError();
-        auto num = static_cast<std::int64_t>(n);
-        auto den = static_cast<std::int64_t>(d);
-        std::int64_t g = std::gcd(num < 0 ? -num : num, den);
-        n = static_cast<double>(num / g);
-        d = static_cast<double>(den / g);
-    }
-    return finishSymbolic(
-        buildBinary(std::make_unique<RealObject>(n), std::make_unique<RealObject>(d), OP_DIV));
-}
-
 } // namespace rirezi

@@ -1,10 +1,40 @@
 #include "objects/function_support.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/parser.h"
 
 namespace rirezi {
+
+Complex complexQuotient(Complex x, Complex y) {
+    const double a = x.real();
+    const double b = x.imag();
+    const double c = y.real();
+    const double d = y.imag();
+    const bool finite =
+        std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+    if (!finite || (c == 0 && d == 0)) return x / y;
+    // Both pairs scaled to a largest part in [1, 2): the scaling is exact,
+    // c^2 + d^2 lies in [1, 8), and the exponents come back once at the end.
+    const double top = std::max(std::fabs(a), std::fabs(b));
+    const int kx = top == 0 ? 0 : std::ilogb(top);
+    const int ky = std::ilogb(std::max(std::fabs(c), std::fabs(d)));
+    const double as = std::scalbn(a, -kx);
+    const double bs = std::scalbn(b, -kx);
+    const double cs = std::scalbn(c, -ky);
+    const double ds = std::scalbn(d, -ky);
+    const double n = cs * cs + ds * ds;
+    return {std::scalbn((as * cs + bs * ds) / n, kx - ky),
+            std::scalbn((bs * cs - as * ds) / n, kx - ky)};
+}
+
+Complex complexSquare(Complex z) {
+    const double a = z.real();
+    const double b = z.imag();
+    return {(a - b) * (a + b), 2 * a * b};
+}
 
 ObjectPtr makeReal(double v) { return std::make_unique<RealObject>(v); }
 

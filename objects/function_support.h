@@ -26,6 +26,16 @@ inline std::uint32_t binaryValue(const CalcObject& x) {
     return static_cast<const BinaryObject&>(x).value;
 }
 
+// x / y, with the parts scaled by powers of two first so that nothing
+// overflows or underflows on the way: (1,2) / (1E200,1E200) is
+// (1.5E-200,5E-201), not the (0,0) of the textbook formula, whose
+// c^2 + d^2 is infinite. Infinities, NaN and a zero divisor give the
+// standard library's quotient.
+Complex complexQuotient(Complex x, Complex y);
+// z * z with the real part as (a - b)(a + b): a^2 - b^2 would be INF - INF
+// for huge equal parts, and loses digits when the parts are close.
+Complex complexSquare(Complex z);
+
 ObjectPtr makeReal(double v);
 ObjectPtr makeComplex(Complex z);
 ObjectPtr makeComplex(double re, double im);

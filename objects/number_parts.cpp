@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "objects/decimal_digits.h"
 #include "objects/function_support.h"
 #include "objects/functions.h"
 
@@ -16,21 +17,17 @@ constexpr double kMaxr = 1.797693E308;
 constexpr double kMinr = 2.2250738585072014E-308;
 static_assert(kMinr == DBL_MIN);
 
-// The mantissa that goes with XPON: |x| scaled by 10 as many steps as the
-// exponent rule (RealObject::exponent) counts, in extended precision, with
-// the sign of x. Taking the count from that rule keeps MANT × 10^XPON = x
-// for every x; stopping on the extended quotient instead would disagree
-// with XPON by a whole step for a third of the powers of ten (1E-13 would
-// give MANT 1 and XPON -14). 0, infinities and NaN are their own mantissa.
+// The mantissa that goes with XPON: the significant digits of x's shortest
+// decimal form with the point after the first, so 1 <= |MANT| < 10 and
+// every power of ten has the mantissa 1. Scaling the binary value by ten
+// instead rounds at every step and can stop on the wrong side of a power of
+// ten: 1E-13, whose double lies just below it, would give 10 times 10^-14.
+// 0, infinities and NaN are their own mantissa.
 double mantissa(double x) {
     if (x == 0 || !std::isfinite(x)) return x;
-    const int steps = decimalExponent(x);
-    long double v = std::fabs(static_cast<long double>(x));
-    for (int i = 0; i < steps; ++i)
-        v /= 10;
-    for (int i = 0; i > steps; --i)
-        v *= 10;
-    return std::copysign(static_cast<double>(v), x);
+    DecimalDigits decimal = shortestDigits(x);
+    decimal.exponent = 0;
+    return toDouble(decimal);
 }
 
 } // namespace

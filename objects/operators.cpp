@@ -226,11 +226,7 @@ ObjectPtr divideWith(const CalcObject& a, const CalcObject& b, const SymbolicMak
     case TYPE_REAL:
         switch (b.type) {
         case TYPE_REAL: return makeReal(realValue(a) / realValue(b));
-        case TYPE_COMPLEX: {
-            const ComplexObject& z = cplx(b);
-            double n = z.re * z.re + z.im * z.im;
-            return makeComplex(realValue(a) * z.re / n, -realValue(a) * z.im / n);
-        }
+        case TYPE_COMPLEX: return makeComplex(complexQuotient(realValue(a), complexValue(b)));
         case TYPE_BINARY: return binaryFromReal(realValue(a) / binToReal(b));
         case TYPE_NAME:
         case TYPE_ALGEBRAIC: return sym.make(a, b, OP_DIV);
@@ -238,16 +234,10 @@ ObjectPtr divideWith(const CalcObject& a, const CalcObject& b, const SymbolicMak
         }
     case TYPE_COMPLEX:
         switch (b.type) {
-        case TYPE_REAL: {
-            double d = realValue(b);
-            return makeComplex(cplx(a).re * d / (d * d), cplx(a).im * d / (d * d));
-        }
-        case TYPE_COMPLEX: {
-            const ComplexObject& x = cplx(a);
-            const ComplexObject& z = cplx(b);
-            double n = z.re * z.re + z.im * z.im;
-            return makeComplex((x.re * z.re + x.im * z.im) / n, (x.im * z.re - x.re * z.im) / n);
-        }
+        // Each part divided once: scaling by b and then by b^2 overflows
+        // for a large b and underflows for a small one.
+        case TYPE_REAL: return makeComplex(cplx(a).re / realValue(b), cplx(a).im / realValue(b));
+        case TYPE_COMPLEX: return makeComplex(complexQuotient(complexValue(a), complexValue(b)));
         case TYPE_NAME:
         case TYPE_ALGEBRAIC: return sym.make(a, b, OP_DIV);
         default: return makeError();
@@ -336,7 +326,7 @@ ObjectPtr combineTaking(OperatorKind kind, ObjectPtr left, ObjectPtr right) {
 ObjectPtr square(const CalcObject& x) {
     switch (x.type) {
     case TYPE_REAL: return makeReal(std::pow(realValue(x), 2.0));
-    case TYPE_COMPLEX: return makeComplex(complexProduct(cplx(x), cplx(x)));
+    case TYPE_COMPLEX: return makeComplex(complexSquare(complexValue(x)));
     case TYPE_ALGEBRAIC: return symbolicFromText("(" + x.toText() + ")^2");
     default: return makeError();
     }
@@ -346,7 +336,7 @@ ObjectPtr inverse(const CalcObject& x) {
     maskFloatingPointTraps();
     switch (x.type) {
     case TYPE_REAL: return makeReal(1.0 / realValue(x));
-    case TYPE_COMPLEX: return makeComplex(Complex(1.0, 0.0) / complexValue(x));
+    case TYPE_COMPLEX: return makeComplex(complexQuotient(1.0, complexValue(x)));
     case TYPE_NAME:
     case TYPE_ALGEBRAIC: return symbolic(RealObject(1.0), x, OP_DIV);
     default: return makeError();

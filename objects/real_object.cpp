@@ -5,6 +5,7 @@
 
 #include "engine/formats.h"
 #include "engine/settings.h"
+#include "objects/decimal_digits.h"
 
 namespace rirezi {
 
@@ -23,37 +24,56 @@ double fullTurn() {
 
 enum class Trig { Sin, Cos, Tan };
 
-// sin, cos and tan of an angle in degrees or grads. The angle is first
-// reduced in its own unit (fmod is exact), so whole quarter turns give exact
-// results: sin 180 = 0, cos 90 = 0, tan 45 = 1, tan 90 = infinity.
+// sin, cos and tan at a whole number of quarter turns, exactly.
+double trigAtQuarter(Trig fn, int quadrant) {
+    static constexpr double kSin[4] = {0, 1, 0, -1};
+    static constexpr double kCos[4] = {1, 0, -1, 0};
+    static constexpr double kTan[4] = {0, INFINITY, 0, -INFINITY};
+    switch (fn) {
+    case Trig::Sin: return kSin[quadrant];
+    case Trig::Cos: return kCos[quadrant];
+    case Trig::Tan: return kTan[quadrant];
+    }
+    return 0.0;
+}
+
+// sin(quadrant quarter turns + t), t in radians.
+double sineBeside(int quadrant, double t) {
+    switch (quadrant) {
+    case 0: return std::sin(t);
+    case 1: return std::cos(t);
+    case 2: return -std::sin(t);
+    default: return -std::cos(t);
+    }
+}
+
+// tan(quadrant quarter turns + t); eighth says t is exactly half a quarter
+// turn either way, where the tangent is exactly ±1.
+double tangentBeside(int quadrant, double t, bool eighth) {
+    const double tangent = eighth ? std::copysign(1.0, t) : std::tan(t);
+    return quadrant % 2 == 0 ? tangent : -1 / tangent;
+}
+
+// sin, cos and tan of an angle in degrees or grads. The angle is reduced in
+// its own unit to the remainder beside the nearest whole quarter turn
+// (remquo is exact), and only that remainder is converted to radians.
+// Converting the whole angle instead would round it by far more than the
+// result is worth beside the zeros and poles: sin 179.9999 degrees would be
+// wrong in the 11th digit, sin 179.9999999999 in the 4th. Whole quarter
+// turns come out exact: sin 180 = 0, cos 90 = 0, tan 90 = infinity.
 double trigInUnit(Trig fn, double angle, double turn) {
     if (!std::isfinite(angle)) return std::nan("");
-    double r = std::fmod(angle, turn);
-    if (r < 0) r += turn;
-    if (r >= turn) r = 0; // -tiny + turn may round up to a whole turn
     const double quarter = turn / 4;
-    if (r == 0 || r == quarter || r == 2 * quarter || r == 3 * quarter) {
-        int q = static_cast<int>(r / quarter);
-        static constexpr double kSin[4] = {0, 1, 0, -1};
-        static constexpr double kCos[4] = {1, 0, -1, 0};
-        switch (fn) {
-        case Trig::Sin: return kSin[q];
-        case Trig::Cos: return kCos[q];
-        case Trig::Tan:
-            if (q == 1) return INFINITY;
-            if (q == 3) return -INFINITY;
-            return 0.0;
-        }
-    }
-    if (fn == Trig::Tan && (r == turn / 8 || r == 5 * turn / 8)) return 1.0;
-    if (fn == Trig::Tan && (r == 3 * turn / 8 || r == 7 * turn / 8)) return -1.0;
-    // Take the nearer way round so the radian argument stays small.
-    if (r > turn / 2) r -= turn;
-    const double radians = toRadians(r);
+    int quotient = 0;
+    const double beside = std::remquo(angle, quarter, &quotient);
+    // remquo gives the low bits of the quotient with its sign.
+    const int quadrant = (quotient % 4 + 4) % 4;
+    if (beside == 0) return trigAtQuarter(fn, quadrant);
+    const double t = toRadians(beside);
     switch (fn) {
-    case Trig::Sin: return std::sin(radians);
-    case Trig::Cos: return std::cos(radians);
-    case Trig::Tan: return std::tan(radians);
+    case Trig::Sin: return sineBeside(quadrant, t);
+    case Trig::Cos: return sineBeside((quadrant + 1) % 4, t);
+    case Trig::Tan: return tangentBeside(quadrant, t, std::fabs(beside) == quarter / 2);
     }
     return 0.0;
 }
@@ -89,18 +109,8 @@ double fromRadians(double radians) {
 }
 
 int decimalExponent(double x) {
-    double v = std::fabs(x);
-    if (!std::isfinite(v) || v == 0) return 0;
-    int count = 0;
-    while (v > 10) {
-        v /= 10;
-        ++count;
-    }
-    while (v < 1) {
-        v *= 10;
-        --count;
-    }
-    return count;
+    if (!std::isfinite(x) || x == 0) return 0;
+    return shortestDigits(x).exponent;
 }
 
 std::string RealObject::toText() const { return formatReal(value); }

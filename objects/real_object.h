@@ -41,8 +41,9 @@ double toRadians(double value);
 // An angle in radians converted to the current unit.
 double fromRadians(double radians);
 
-// The decimal exponent of the XPON rule: the number of decimal steps that
-// bring |x| into [1, 10], negative for |x| below 1; 0 for 0, INF and NaN.
+// The decimal exponent of XPON: the power of ten of x's first significant
+// digit in its shortest decimal form (3 for 1234 and for 1000, -13 for
+// 1E-13); 0 for 0, INF and NaN.
 int decimalExponent(double x);
 
 } // namespace rirezi

@@ -32,7 +32,11 @@ TEST_P(WordOperationTest, GivesTheWord) {
 const WordRow kWords[] = {
     {"SlDropsBit31", cmdSl, 0x80000000u, 0},
     {"SrFromBit31", cmdSr, 0x80000000u, 0x40000000u},
-    {"AsrDoesNotKeepTheSign", cmdAsr, 0x80000000u, 0x40000000u},
+    {"AsrKeepsTheSign", cmdAsr, 0x80000000u, 0xC0000000u},
+    {"AsrOfMinusOne", cmdAsr, 0xFFFFFFFFu, 0xFFFFFFFFu},
+    {"AsrOfMinusThree", cmdAsr, 0xFFFFFFFDu, 0xFFFFFFFEu},
+    {"AsrOfPositive", cmdAsr, 0x7FFFFFFFu, 0x3FFFFFFFu},
+    {"AsrDropsBit0", cmdAsr, 1, 0},
     {"AslOfOne", cmdAsl, 1, 2},
     {"RlBit31ToBit0", cmdRl, 0x80000000u, 1},
     {"RrBit0ToBit31", cmdRr, 1, 0x80000000u},

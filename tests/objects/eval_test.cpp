@@ -1,8 +1,12 @@
 // EVAL of expression trees, and ->Q.
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <sstream>
+#include <string>
 
+#include "engine/formats.h"
 #include "engine/settings.h"
 #include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
@@ -80,9 +84,33 @@ TEST_F(EvalTest, ToFraction) {
         double x;
         const char* text;
     } rows[] = {
-        {0.75, "'3/4'"},       {2, "'2/1'"},    {0, "'0/1'"},          {1.25, "'5/4'"},
-        {-2.5, "'-5/2'"},      {0.1, "'1/10'"}, {1e300, "'1E+300/1'"}, {1e-10, "'1/10000000000'"},
+        {0.75, "'3/4'"},
+        {2, "'2/1'"},
+        {0, "'0/1'"},
+        {-0.0, "'0/1'"},
+        {1.25, "'5/4'"},
+        {-2.5, "'-5/2'"},
+        {0.1, "'1/10'"},
+        {1e300, "'1E+300/1'"},
+        {1e-10, "'1/10000000000'"},
         {-0.001, "'-1/1000'"},
+        // The smallest denominator that shows the same 12 digits.
+        {1.0 / 3, "'1/3'"},
+        {123.456, "'15432/125'"},
+        {-1.0 / 7, "'-1/7'"},
+        {0.1 + 0.2, "'3/10'"},
+        {0.333333333333, "'1/3'"},
+        {std::numbers::pi, "'1146408/364913'"},
+        // One huge partial quotient, and nearer denominators whose quotient
+        // rounds to a double that shows one more in the last digit.
+        {1 + 1e-11, "'66667154588/66667154587'"},
+        {123456789.123, "'7037036980/57'"},
+        {1e15 + 0.5, "'1E+15/1'"},
+        {0.9999999999999, "'1/1'"},
+        // Below about 1E-12 no denominator up to 10^12 will do: the
+        // decimal fraction of the digits.
+        {1e-13, "'1/1E+13'"},
+        {-1.5e-13, "'-3/2E+13'"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.x);
@@ -96,9 +124,48 @@ TEST_F(EvalTest, ToFractionTerminatesWithAClearAnswer) {
         EXPECT_EQ(toFraction(RealObject(x))->type, TYPE_ERROR);
     }
     EXPECT_EQ(toFraction(StringObject("s"))->type, TYPE_ERROR);
-    // A third has no short decimal expansion; the fraction of its digits
-    // still comes out reduced and exact enough to show.
+    // Too many decimal places for the decimal fraction.
+    EXPECT_EQ(toFraction(RealObject(1.602176634e-19))->type, TYPE_ERROR);
     EXPECT_EQ(toFraction(RealObject(1.0 / 3))->type, TYPE_ALGEBRAIC);
+}
+
+// x in 12 significant digits, by the C library.
+std::string shownIn12Digits(double x) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.11e", x);
+    return text;
+}
+
+// Every denominator from 1 up, with the numerators nearest to x q: the
+// first fraction that shows as x does.
+std::string smallestFractionByTrying(double x) {
+    const double v = std::fabs(x);
+    const std::string shown = shownIn12Digits(v);
+    for (long long q = 1; q <= 1'000'000; ++q) {
+        const long long nearest = std::llround(static_cast<long double>(v) * q);
+        for (long long p : {nearest, nearest - 1, nearest + 1}) {
+            const long double value = static_cast<long double>(p) / q;
+            if (std::fabs(value - v) > 1E-11L * v) continue;
+            if (shownIn12Digits(static_cast<double>(p) / static_cast<double>(q)) != shown) continue;
+            const double sign = x < 0 ? -1 : 1;
+            return "'" + formatReal(sign * static_cast<double>(p)) + "/" +
+                   formatReal(static_cast<double>(q)) + "'";
+        }
+    }
+    return "none up to 10^6";
+}
+
+// Against a search of every denominator in turn, for numbers whose
+// fractions need denominators from 1 to some hundred thousands.
+TEST_F(EvalTest, ToFractionFindsTheSmallestDenominator) {
+    const double values[] = {
+        2.0 / 3,     std::numbers::e, -std::sqrt(2.0), 1.414214,  0.001234, 3.14159,
+        2.54,        0.45359237,      -9.80665,        100.0 / 7, 0.3048,   1.0 / 997,
+        355.0 / 113, 1E-3 / 3,        -6.02214076};
+    for (double x : values) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(toFraction(RealObject(x))->toText(), smallestFractionByTrying(x));
+    }
 }
 
 } // namespace

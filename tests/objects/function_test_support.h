@@ -59,14 +59,11 @@ template <class Row>
 class FunctionRowTest : public FunctionTest, public ::testing::WithParamInterface<Row> {};
 
 // Expected type, and for anything but an error the text in the current
-// format. "NAN" stands for a NaN of either sign: the C library writes the
-// sign it has, and which sign a domain error gives depends on the machine.
+// format. A NaN shows as "NAN" whatever sign the machine gave it.
 inline void expectResult(const CalcObject& result, ObjectType type, const std::string& text) {
     ASSERT_EQ(static_cast<int>(result.type), static_cast<int>(type)) << result.toText();
     if (type == TYPE_ERROR) return;
-    std::string shown = result.toText();
-    if (text == "NAN" && shown == "-NAN") shown = "NAN";
-    EXPECT_EQ(shown, text);
+    EXPECT_EQ(result.toText(), text);
 }
 
 // Row names for INSTANTIATE_TEST_SUITE_P.

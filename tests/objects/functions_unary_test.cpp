@@ -1,7 +1,9 @@
 // The scientific functions of one argument: real cases in every angle unit,
 // complex cases, the corrected inverse hyperbolic, EXPM and ABS cases, the
 // rejected tags and the symbolic forms.
+#include <iomanip>
 #include <numbers>
+#include <vector>
 
 #include "objects/functions.h"
 #include "tests/objects/function_test_support.h"
@@ -44,6 +46,16 @@ const UnaryRow kTrigonometry[] = {
     {"CosDegrees90", cmdCos, R(90), TYPE_REAL, "0", ANGLE_DEG},
     {"TanDegrees45", cmdTan, R(45), TYPE_REAL, "1", ANGLE_DEG},
     {"TanDegrees90", cmdTan, R(90), TYPE_REAL, "INF", ANGLE_DEG},
+    {"TanDegrees270", cmdTan, R(270), TYPE_REAL, "-INF", ANGLE_DEG},
+    // Beside the zeros and poles every digit shown is right.
+    {"SinDegreesBeside180", cmdSin, R(179.9999), TYPE_REAL, "1.74532925205E-06", ANGLE_DEG},
+    {"SinDegreesJustBeside180", cmdSin, R(179.9999999999), TYPE_REAL, "1.74511237347E-12",
+     ANGLE_DEG},
+    {"TanDegreesBeside90", cmdTan, R(89.9999999), TYPE_REAL, "572957829.146", ANGLE_DEG},
+    {"TanDegreesBesideMinus90", cmdTan, R(-90.0001), TYPE_REAL, "572957.795111", ANGLE_DEG},
+    {"CosDegreesBeside270", cmdCos, R(270.0000000001), TYPE_REAL, "1.74511237347E-12", ANGLE_DEG},
+    {"SinGradsBeside200", cmdSin, R(199.9999), TYPE_REAL, "1.57079632685E-06", ANGLE_GRAD},
+    {"CosGradsBeside100", cmdCos, R(100.0000001), TYPE_REAL, "-1.57079623354E-09", ANGLE_GRAD},
     {"AsinOneDegrees", cmdAsin, R(1), TYPE_REAL, "90", ANGLE_DEG},
     {"AsinOneRadians", cmdAsin, R(1), TYPE_REAL, "1.57079632679"},
     {"AcosZeroGrads", cmdAcos, R(0), TYPE_REAL, "100", ANGLE_GRAD},
@@ -161,6 +173,65 @@ const UnaryRow kSymbolic[] = {
     {"SignOfName", cmdSign, A("X"), TYPE_ALGEBRAIC, "'SIGN(X)'"},
 };
 INSTANTIATE_TEST_SUITE_P(Symbolic, UnaryFunctionTest, ::testing::ValuesIn(kSymbolic), RowName{});
+
+// sin, cos or tan of an angle in degrees or grads, worked out apart from
+// the calculator: in long double, by the angle-sum rule from the nearest
+// whole quarter turn, whose sine and cosine are exactly 0 or ±1.
+long double referenceTrig(UnaryOp fn, double angle, double turn) {
+    const long double quarter = turn / 4;
+    const long double k = std::nearbyint(angle / quarter);
+    const long double t = (angle - k * quarter) * std::numbers::pi_v<long double> * 2 / turn;
+    const int q = static_cast<int>((static_cast<long long>(k) % 4 + 4) % 4);
+    const long double sinQ[4] = {0, 1, 0, -1};
+    const long double cosQ[4] = {1, 0, -1, 0};
+    const long double s = sinQ[q] * std::cos(t) + cosQ[q] * std::sin(t);
+    const long double c = cosQ[q] * std::cos(t) - sinQ[q] * std::sin(t);
+    if (fn == cmdSin) return s;
+    if (fn == cmdCos) return c;
+    return s / c;
+}
+
+// Every whole degree (grad) over three turns, and the points a little
+// beside every quarter turn, where the result is small or huge and a
+// rounded conversion to radians would show: each value agrees with the
+// reference to far better than the 12 digits shown. Exact zeros and
+// infinities must be exact.
+TEST_F(FunctionTest, TrigonometryInDegreesAndGradsIsRightToTheLastDigitShown) {
+    const struct {
+        int mode;
+        double turn;
+    } units[] = {{ANGLE_DEG, 360}, {ANGLE_GRAD, 400}};
+    const struct {
+        const char* name;
+        UnaryOp fn;
+    } functions[] = {{"SIN", cmdSin}, {"COS", cmdCos}, {"TAN", cmdTan}};
+    const double offsets[] = {1E-4, -1E-4, 1E-7, -1E-7, 1E-10, -1E-10};
+    for (const auto& unit : units) {
+        angleMode = unit.mode;
+        std::vector<double> angles;
+        for (double a = -unit.turn; a <= 2 * unit.turn; ++a)
+            angles.push_back(a);
+        for (double q = -unit.turn; q <= 2 * unit.turn; q += unit.turn / 4)
+            for (double offset : offsets)
+                angles.push_back(q + offset);
+        for (const auto& f : functions) {
+            int failures = 0;
+            for (double angle : angles) {
+                const long double expected = referenceTrig(f.fn, angle, unit.turn);
+                RealObject x(angle);
+                const double got = static_cast<RealObject&>(*f.fn(x)).value;
+                const bool exact = expected == 0 || std::isinf(expected);
+                const bool ok =
+                    exact ? got == expected : std::fabs((got - expected) / expected) < 1E-14L;
+                if (!ok && ++failures <= 5)
+                    ADD_FAILURE() << f.name << " of " << std::setprecision(17) << angle
+                                  << " in mode " << unit.mode << " gives " << got << ", not "
+                                  << static_cast<double>(expected);
+            }
+            EXPECT_EQ(failures, 0) << f.name << " in mode " << unit.mode;
+        }
+    }
+}
 
 // Strings, quoted names and binary integers are rejected by every member.
 TEST_F(FunctionTest, EveryOneArgumentFunctionRejectsStringsNamesAndBinaries) {

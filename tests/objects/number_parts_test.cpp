@@ -2,6 +2,7 @@
 // below 1, infinities and NaN included), IP, FP, FLOOR, CEIL, the parts of a
 // complex number, the constants, the rejected tags and the symbolic forms.
 #include <cfloat>
+#include <iomanip>
 
 #include "objects/functions.h"
 #include "tests/objects/function_test_support.h"
@@ -31,9 +32,9 @@ TEST_P(MantissaTest, MantissaAndExponent) {
 const MantissaRow kMantissas[] = {
     {"Thousands", 1234, "1.234", "3"},
     {"Tens", 12.5, "1.25", "1"},
-    {"PowerOfTenKeepsMantissaTen", 1000, "10", "2"},
-    {"Hundred", 100, "10", "1"},
-    {"Ten", 10, "10", "0"},
+    {"Thousand", 1000, "1", "3"},
+    {"Hundred", 100, "1", "2"},
+    {"Ten", 10, "1", "1"},
     {"Five", 5, "5", "0"},
     {"One", 1, "1", "0"},
     {"Zero", 0, "0", "0"},
@@ -42,9 +43,11 @@ const MantissaRow kMantissas[] = {
     {"NegativeBelowOne", -0.05, "-5", "-2"},
     {"Tenth", 0.1, "1", "-1"},
     {"Tiny", 1.5E-300, "1.5", "-300"},
-    // The double nearest 1E-13 lies just below it: 9.99...E-14, shown as 10.
-    {"PowerOfTenBelowOne", 1E-13, "10", "-14"},
-    {"Subnormal", 5E-324, "4.94065645841", "-324"},
+    // The double nearest 1E-13 lies just below it; its digits are still 1E-13.
+    {"PowerOfTenBelowOne", 1E-13, "1", "-13"},
+    {"NegativePowerOfTen", -1E-5, "-1", "-5"},
+    {"Subnormal", 5E-324, "5", "-324"},
+    {"SubnormalWithTwoDigits", 1.5E-320, "1.5", "-320"},
     {"Largest", DBL_MAX, "1.79769313486", "308"},
     {"Infinity", INFINITY, "INF", "0"},
     {"MinusInfinity", -INFINITY, "-INF", "0"},
@@ -79,10 +82,15 @@ const PartRow kParts[] = {
     {"FloorDown", cmdFloor, R(-2.5), TYPE_REAL, "-3"},
     {"CeilUpFromNegative", cmdCeil, R(-2.5), TYPE_REAL, "-2"},
     {"CeilUp", cmdCeil, R(2.1), TYPE_REAL, "3"},
+    // Zeros show as 0 whatever their sign.
+    {"IpOfMinusHalfShowsZero", cmdIp, R(-0.5), TYPE_REAL, "0"},
+    {"CeilOfMinusHalfShowsZero", cmdCeil, R(-0.5), TYPE_REAL, "0"},
+    {"FloorOfMinusZeroShowsZero", cmdFloor, R(-0.0), TYPE_REAL, "0"},
     {"ReOfComplex", cmdRe, C(3, 4), TYPE_REAL, "3"},
     {"ImOfComplex", cmdIm, C(3, 4), TYPE_REAL, "4"},
     {"ConjOfComplex", cmdConj, C(3, 4), TYPE_COMPLEX, "(3,-4)"},
-    {"ConjOfZeroImaginaryIsMinusZero", cmdConj, C(3, 0), TYPE_COMPLEX, "(3,-0)"},
+    // The imaginary part is -0 (checked below), which shows as 0.
+    {"ConjOfZeroImaginary", cmdConj, C(3, 0), TYPE_COMPLEX, "(3,0)"},
     // A real is not a complex number with imaginary part 0 here.
     {"ReOfReal", cmdRe, R(5), TYPE_ERROR, ""},
     {"ImOfReal", cmdIm, R(5), TYPE_ERROR, ""},
@@ -115,6 +123,49 @@ TEST_F(FunctionTest, MantissaAndExponentAgree) {
         const double xpon = static_cast<RealObject&>(*cmdXpon(arg)).value;
         EXPECT_NEAR(static_cast<double>(mant * std::pow(10.0L, xpon) / x), 1.0, 1E-12);
     }
+}
+
+TEST_F(FunctionTest, ConjugateOfARealNumberHasImaginaryPartMinusZero) {
+    ObjectPtr result = cmdConj(ComplexObject(3, 0));
+    ASSERT_EQ(result->type, TYPE_COMPLEX);
+    EXPECT_TRUE(std::signbit(static_cast<ComplexObject&>(*result).im));
+}
+
+// Every power of ten a double holds has the mantissa 1 exactly and its own
+// exponent, whichever side of the power its double lies.
+TEST_F(FunctionTest, EveryPowerOfTenHasMantissaOne) {
+    int failures = 0;
+    for (int k = -307; k <= 307; ++k) {
+        RealObject x(std::stod("1E" + std::to_string(k)));
+        const double mant = static_cast<RealObject&>(*cmdMant(x)).value;
+        const double xpon = static_cast<RealObject&>(*cmdXpon(x)).value;
+        if ((mant != 1 || xpon != k) && ++failures <= 5)
+            ADD_FAILURE() << "1E" << k << " gives MANT " << mant << " and XPON " << xpon;
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// Right beside every power of ten, on both sides and of both signs, the
+// mantissa keeps 1 <= |MANT| < 10 and MANT x 10^XPON is x.
+TEST_F(FunctionTest, MantissaBesidePowersOfTenStaysBelowTen) {
+    int failures = 0;
+    for (int k = -307; k <= 308; ++k) {
+        const double power = std::stod("1E" + std::to_string(k));
+        for (double x : {std::nextafter(power, 0.0), std::nextafter(power, INFINITY),
+                         -std::nextafter(power, 0.0)}) {
+            if (std::isinf(x)) continue;
+            RealObject arg(x);
+            const double mant = static_cast<RealObject&>(*cmdMant(arg)).value;
+            const double xpon = static_cast<RealObject&>(*cmdXpon(arg)).value;
+            const long double back = mant * std::pow(10.0L, xpon);
+            const bool ok =
+                std::fabs(mant) >= 1 && std::fabs(mant) < 10 && std::fabs(back / x - 1) < 1E-15L;
+            if (!ok && ++failures <= 5)
+                ADD_FAILURE() << std::setprecision(17) << x << " gives MANT " << mant
+                              << " and XPON " << xpon;
+        }
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(FunctionTest, NumberPartsRejectStringsNamesAndBinaries) {

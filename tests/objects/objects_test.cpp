@@ -167,6 +167,7 @@ TEST_F(ObjectsTest, ComplexAndStringTexts) {
     EXPECT_EQ(ComplexObject(3, 4).toText(), "(3,4)");
     EXPECT_EQ(ComplexObject(1, -2).toText(), "(1,-2)");
     EXPECT_EQ(ComplexObject(INFINITY, NAN).toText(), "(INF,NAN)");
+    EXPECT_EQ(ComplexObject(-0.0, -NAN).toText(), "(0,NAN)");
     EXPECT_EQ(StringObject("").toText(), "\"\"");
     digitCount = 3;
     formatMode = 1;

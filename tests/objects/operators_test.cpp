@@ -4,6 +4,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <vector>
 
 #include "engine/settings.h"
 #include "objects/algebraic_object.h"
@@ -53,6 +54,9 @@ struct Cell {
     ObjectType type;
     const char* text; // checked unless null
 };
+
+// Failures name the cell, not its bytes.
+void PrintTo(const Cell& cell, std::ostream* os) { *os << cell.name; }
 
 using OperatorsTest = testing::ObjectParamTest<Cell>;
 
@@ -144,6 +148,7 @@ const Cell kSubtract[] = {
 
 const Cell kMultiply[] = {
     {"RR", multiply, R(2.5), R(4), REAL, "10"},
+    {"RRnegatedZeroShowsZero", multiply, R(0), R(-1), REAL, "0"},
     {"RC", multiply, R(2), C(1, 4), CPLX, "(2,8)"},
     {"RB", multiply, R(2.5), B(5), BIN, "# 12d"},
     {"RS", multiply, R(2), S("s"), ERR, nullptr},
@@ -174,6 +179,19 @@ const Cell kDivide[] = {
     {"RA", divide, R(1), A(), ALG, "'1/(X+1)'"},
     {"CR", divide, C(3, 6), R(3), CPLX, "(1,2)"},
     {"CC", divide, C(1, 1), C(0, 1), CPLX, "(1,-1)"},
+    // Huge and tiny parts: nothing overflows or underflows on the way.
+    {"CCbyHuge", divide, C(1, 2), C(1E200, 1E200), CPLX, "(1.5E-200,5E-201)"},
+    {"CChugeByItself", divide, C(1E200, 1E200), C(1E200, 1E200), CPLX, "(1,0)"},
+    {"CCtinyByItself", divide, C(1E-200, 1E-200), C(1E-200, 1E-200), CPLX, "(1,0)"},
+    {"CClargestParts", divide, C(1E308, 1E308), C(1, 1), CPLX, "(1E+308,0)"},
+    {"CCbyTiny", divide, C(3, 4), C(0, 1E-300), CPLX, "(4E+300,-3E+300)"},
+    {"CCoverflowsInOnePart", divide, C(1E300, 0), C(1E-300, 0), CPLX, "(INF,0)"},
+    {"CCzeroByTiny", divide, C(0, 0), C(1E-200, 1E-200), CPLX, "(0,0)"},
+    {"CCinfiniteByFinite", divide, C(INFINITY, 0), C(1, 0), CPLX, "(INF,NAN)"},
+    {"RCbyHuge", divide, R(1), C(1E200, 1E200), CPLX, "(5E-201,-5E-201)"},
+    {"RCbyTiny", divide, R(1), C(1E-200, 1E-200), CPLX, "(5E+199,-5E+199)"},
+    {"CRbyHuge", divide, C(1, 2), R(1E200), CPLX, "(1E-200,2E-200)"},
+    {"CRbyTiny", divide, C(1, 2), R(1E-200), CPLX, "(1E+200,2E+200)"},
     {"CB", divide, C(1, 1), B(1), ERR, nullptr},
     {"CN", divide, C(1, 1), N("X"), ALG, "'(1,1)/X'"},
     {"CA", divide, C(1, 1), A(), ALG, "'(1,1)/(X+1)'"},
@@ -237,6 +255,10 @@ TEST_F(OneArgumentOperatorsTest, SquareAndInverse) {
     } rows[] = {
         {"sqReal", square, R(-3), REAL, "9"},
         {"sqComplex", square, C(1, 2), CPLX, "(-3,4)"},
+        {"sqComplexHuge", square, C(1E200, 1E200), CPLX, "(0,INF)"},
+        {"sqComplexNearlyEqualParts", square, C(1 + 0x1p-30, 1), CPLX,
+         "(1.8626451501E-09,2.00000000186)"},
+        {"sqComplexTiny", square, C(1E-200, 1E-200), CPLX, "(0,0)"},
         {"sqName", square, N("X"), ERR, ""},
         {"sqString", square, S("s"), ERR, ""},
         {"sqBinary", square, B(2), ERR, ""},
@@ -245,6 +267,9 @@ TEST_F(OneArgumentOperatorsTest, SquareAndInverse) {
         {"invZero", inverse, R(0), REAL, "INF"},
         {"invNegativeZero", inverse, R(-0.0), REAL, "-INF"},
         {"invComplex", inverse, C(0, 2), CPLX, "(0,-0.5)"},
+        {"invComplexHuge", inverse, C(1E200, 1E200), CPLX, "(5E-201,-5E-201)"},
+        {"invComplexTiny", inverse, C(1E-200, -1E-200), CPLX, "(5E+199,5E+199)"},
+        {"invComplexZero", inverse, C(0, 0), CPLX, "(INF,NAN)"},
         {"invName", inverse, N("X"), ALG, "'1/X'"},
         {"invAlgebraic", inverse, A(), ALG, "'1/(X+1)'"},
         {"invString", inverse, S("s"), ERR, ""},
@@ -257,6 +282,37 @@ TEST_F(OneArgumentOperatorsTest, SquareAndInverse) {
         EXPECT_EQ(result->type, row.type);
         EXPECT_EQ(result->toText(), row.text);
     }
+}
+
+// Complex quotients of parts from 1E-200 to 1E200, zeros among them,
+// against the textbook formula in long double, whose range c^2 + d^2
+// cannot leave: wherever the quotient is a normal double the two agree to
+// a few units in the last place of its modulus.
+TEST_F(OneArgumentOperatorsTest, ComplexQuotientsAgreeWithWideArithmetic) {
+    std::vector<double> parts = {0};
+    for (int e = -200; e <= 200; e += 50)
+        for (double m : {1.0, -3.7})
+            parts.push_back(m * std::pow(10.0, e));
+    using Wide = long double;
+    int failures = 0;
+    for (double a : parts)
+        for (double b : parts)
+            for (double c : parts)
+                for (double d : parts) {
+                    if (c == 0 && d == 0) continue;
+                    const Wide n = Wide{c} * c + Wide{d} * d;
+                    const Wide re = (Wide{a} * c + Wide{b} * d) / n;
+                    const Wide im = (Wide{b} * c - Wide{a} * d) / n;
+                    const Wide modulus = std::hypot(re, im);
+                    if (modulus != 0 && (modulus < 1E-300L || modulus > 1E300L)) continue;
+                    ObjectPtr got = divide(ComplexObject(a, b), ComplexObject(c, d));
+                    const auto& z = static_cast<const ComplexObject&>(*got);
+                    const Wide error = std::hypot(z.re - re, z.im - im);
+                    if (!(error <= 1E-15L * modulus) && ++failures <= 5)
+                        ADD_FAILURE() << "(" << a << "," << b << ") / (" << c << "," << d
+                                      << ") gives " << z.toText();
+                }
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(OneArgumentOperatorsTest, SymbolicResultsWriteTheirCopyLines) {
