@@ -1,6 +1,7 @@
 #include "gui/default_handling.h"
 
 #include "gui/errors.h"
+#include "gui/help.h"
 #include "gui/window_protocol.h"
 
 namespace rirezi {
@@ -109,10 +110,26 @@ void setGeneric(Gui& gui, Hwnd hwnd, std::uint16_t number, MsgParam value) {
     if (number >= PROPERTY_X && number <= PROPERTY_HEIGHT) p.invalidate(hwnd);
 }
 
+// F1 alone, pressed (not released).
+bool isHelpKey(MsgParam mp1, MsgParam mp2) {
+    const std::uint16_t flags = lowHalf(mp1);
+    return (flags & KC_VIRTUALKEY) && !(flags & (KC_KEYUP | KC_SHIFT | KC_CTRL | KC_ALT)) &&
+           highHalf(mp2) == VK_F1;
+}
+
 // The first level, for the program's own windows.
 MsgResult programWindowHandling(Gui& gui, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2,
                                 const WindowProc& finalTarget) {
     switch (msg) {
+    case WM_CHAR:
+        // F1 in any window of the program shows its help. No window names
+        // a panel of its own, so that is the library's contents page; the
+        // message-filter hook switches to the requested library first.
+        if (isHelpKey(mp1, mp2) && gui.helpInstance) {
+            requestHelp(gui, HM_HELP_CONTENTS);
+            return 1;
+        }
+        break;
     case WM_INITDLG:
     case WM_GUIQUERYQUIT: return 1;
     case WM_GUIDATAINDEX: return -1;

@@ -1,14 +1,22 @@
 #include "shell/face.h"
 
+#include "engine/calculator.h"
 #include "gui/control_classes.h"
 #include "gui/default_handling.h"
+#include "gui/help.h"
 #include "gui/window_protocol.h"
 #include "shell/face_code_page.h"
+#include "shell/face_menu.h"
 #include "shell/key_routing.h"
+#include "shell/tool_windows.h"
 
 namespace rirezi {
 
 namespace {
+
+// The profile, read once as the face is loaded and written by Save.
+void readSavedProfile(Face&) {}
+void saveProfile(Face&) {}
 
 // The routing's virtual keys from the platform's.
 VirtualKey routingKey(std::uint16_t vk) {
@@ -28,10 +36,15 @@ VirtualKey routingKey(std::uint16_t vk) {
 
 // WM_CHAR's parameters as a key event. The platform reports characters as
 // Unicode; the engine works in the display code page, so a character that
-// the code page lacks arrives without the character flag.
+// the code page lacks arrives without the character flag. Keys held with
+// Ctrl are no calculator keys: they arrive as nothing, never typed.
 KeyEvent keyEvent(MsgParam mp1, MsgParam mp2) {
     const std::uint16_t flags = platform::lowHalf(mp1);
     KeyEvent event;
+    if (flags & platform::KC_CTRL) {
+        event.keyUp = flags & platform::KC_KEYUP;
+        return event;
+    }
     event.keyUp = flags & platform::KC_KEYUP;
     event.alt = flags & platform::KC_ALT;
     event.virtualKey = flags & platform::KC_VIRTUALKEY;
@@ -45,12 +58,22 @@ KeyEvent keyEvent(MsgParam mp1, MsgParam mp2) {
     return event;
 }
 
-// After a routed key or click: OFF ends the program; the editor does not
-// exist in this program yet, so its request is dropped.
+// The profile as the program ends, when the user asked for it.
+void saveOnExit(Face& face) {
+    if (face.shell.saveOnExit == 1) saveProfile(face);
+}
+
+// After a routed key or click: OFF ends the program, EDIT opens the editor
+// owned by the face (the routing already dropped the request when the
+// editor is open).
 void finish(Face& face, const RouteOutcome& outcome) {
-    face.calc.editRequested = 0;
     refreshDisplay(face);
-    if (outcome.quit) postQuit(face.gui, 0);
+    if (outcome.openEditor) {
+        openEditor(face, EditorOwner::Face);
+        refreshDisplay(face);
+    }
+    face.calc.editRequested = 0;
+    if (outcome.quit) switchOff(face);
 }
 
 bool handleKeyboard(Face& face, Msg msg, MsgParam mp1, MsgParam mp2) {
@@ -61,7 +84,39 @@ bool handleKeyboard(Face& face, Msg msg, MsgParam mp1, MsgParam mp2) {
     return true;
 }
 
+// Help Index and Help Contents both show the contents page; Help for Help
+// the page on using help. Each first makes the program's help file the one
+// for the next display. Without a help instance nothing happens.
+void showHelp(Face& face, Msg request) {
+    useHelpFile(face.gui, nullptr, 0);
+    requestHelp(face.gui, request, 0, 0);
+}
+
+void menuCommand(Face& face, std::uint16_t id) {
+    switch (id) {
+    case MENU_SAVE: saveProfile(face); break;
+    case MENU_SETTINGS: openSettings(face); break;
+    case MENU_EXIT: exitProgram(face); break;
+    case MENU_BASE_TOOLS: openBaseTools(face); break;
+    case MENU_PART_TOOLS: openPartTools(face); break;
+    case MENU_HYP_TOOLS: openHypTools(face); break;
+    case MENU_VARIABLES: openVariables(face); break;
+    case MENU_EDITOR: openEditor(face, EditorOwner::Desktop); break;
+    case MENU_HELP_INDEX:
+    case MENU_HELP_CONTENTS: showHelp(face, platform::HM_HELP_CONTENTS); break;
+    case MENU_HELP_FOR_HELP: showHelp(face, platform::HM_DISPLAY_HELP); break;
+    case MENU_ABOUT: openAbout(face); break;
+    default: return;
+    }
+    // A window opened by the command has been dismissed by now.
+    refreshDisplay(face);
+}
+
 void command(Face& face, std::uint16_t id) {
+    if (id >= MENU_FILE && id <= MENU_ABOUT) {
+        menuCommand(face, id);
+        return;
+    }
     if (!isKnownKeyId(id)) return;
     finish(face, clickKey(face.calc, face.shell, id));
 }
@@ -70,16 +125,15 @@ void loadSequence(Face& face) {
     ShellState& s = face.shell;
     s.editorPosSaved = s.mainPosSaved = s.partsPosSaved = s.settingsPosSaved = 0;
     s.settingsOpen = s.baseOpen = s.partsOpen = s.editorOpen = s.variablesOpen = 0;
+    readSavedProfile(face);
+    if (s.mainPosSaved == 1) {
+        setProperty(face.gui, face.window, PROPERTY_X, s.mainX);
+        setProperty(face.gui, face.window, PROPERTY_Y, s.mainY);
+    }
     GuiWindow spc;
     findControl(face.gui, face.window, spc, FACE_KEY_SPC, "Push Button");
     setFocus(face.gui, spc);
     refreshDisplay(face);
-}
-
-// Closing from the system menu: the stack goes, the loop ends.
-void closeFace(Face& face) {
-    clearStack(face.calc);
-    dismissWindow(face.gui, face.window, 0);
 }
 
 // A size change tells the controls and remembers where the face stands.
@@ -93,6 +147,24 @@ void positionChanged(Face& face, Hwnd hwnd, MsgParam mp1) {
 }
 
 } // namespace
+
+void exitProgram(Face& face) {
+    saveOnExit(face);
+    clearStack(face.calc);
+    postQuit(face.gui, 0);
+}
+
+void switchOff(Face& face) {
+    saveOnExit(face);
+    postQuit(face.gui, 0);
+}
+
+void closeFace(Face& face) {
+    dismissToolWindows(face);
+    clearStack(face.calc);
+    saveOnExit(face);
+    dismissWindow(face.gui, face.window, 0);
+}
 
 int createFace(Face& face) {
     initWindow(
@@ -127,6 +199,9 @@ MsgResult faceProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam m
     switch (msg) {
     case platform::WM_COMMAND: command(face, platform::lowHalf(mp1)); return 0;
     case platform::WM_CLOSE: closeFace(face); return 0;
+    case platform::WM_SHOW:
+        if (mp1 == 0) hideWithFace(face);
+        break;
     case platform::WM_WINDOWPOSCHANGED: positionChanged(face, hwnd, mp1); break;
     case WM_GUIWINDOWLOADED: loadSequence(face); return 0;
     default: break;

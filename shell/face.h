@@ -21,6 +21,11 @@ static_assert(FACE_DISPLAY_LINES == DISPLAY_LINES);
 // Adds the face's dialog template to the program's own resources.
 void addFaceTemplate(platform::Platform& platform);
 
+// The windows the face opens (shell/tool_windows.h).
+struct ToolWindows {
+    GuiWindow about, settings, base, parts, hyp, editor, variables;
+};
+
 // What the face works on, and its window.
 struct Face {
     Gui& gui;
@@ -28,7 +33,8 @@ struct Face {
     ShellState& shell;
     GuiWindow window;
     std::array<std::string, FACE_DISPLAY_LINES> shown; // the lines last copied to the face
-    bool filled = false; // the fields hold `shown`
+    bool filled = false;                               // the fields hold `shown`
+    ToolWindows tools = {};
 };
 
 // Loads the face owned by the desktop; 1 when it was loaded. The load
@@ -37,6 +43,15 @@ int createFace(Face& face);
 
 // Copies the engine's display lines into the seven display fields.
 void refreshDisplay(Face& face);
+
+// The three ways out. Exit (the menu, Alt+F4): the profile written when
+// saveOnExit is 1, the stack cleared, the program quits. OFF (right shift,
+// then ON): the same, but the stack is kept. Close (the window system's
+// close): the open tool windows dismissed, the stack cleared, the profile
+// written when saveOnExit is 1, the face dismissed.
+void exitProgram(Face& face);
+void switchOff(Face& face);
+void closeFace(Face& face);
 
 // The main window procedure.
 MsgResult faceProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);

@@ -94,12 +94,15 @@ Platform::Platform() : s(std::make_unique<State>(*this)) {
     registerStandardClasses(*s);
     s->bridge = std::make_unique<EventBridge>(*s);
     qApp->installEventFilter(s->bridge.get());
+    s->nativeWatcher = watchNativeDestruction(*s);
 }
 
 Platform::~Platform() {
     // No messages while the program's windows go: their procedures may
     // already be gone.
     s->bridge.reset();
+    if (s->nativeWatcher) qApp->removeNativeEventFilter(s->nativeWatcher.get());
+    s->nativeWatcher.reset();
     for (auto& [hwnd, r] : s->windows)
         if (r->widget && r->widget->isWindow()) delete r->widget.data();
 }

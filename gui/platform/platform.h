@@ -225,6 +225,13 @@ class Platform {
     ImageHandle loadBitmap(ModuleHandle module, std::uint16_t id);
     ImageHandle loadPointer(ModuleHandle module, std::uint16_t id);
     bool setWindowIcon(Hwnd hwnd, ImageHandle icon);
+    // The window's entry in the desktop's task bar and window switcher: the
+    // title those show (the frame keeps its own title).
+    bool addSwitchEntry(Hwnd hwnd, const std::string& title);
+    // The program's application id: the window class and the desktop entry
+    // ("rirezi.desktop") that task bars match windows with. Set before the
+    // first window is created.
+    static void setApplicationId(const std::string& id);
     bool showPointer(Hwnd hwnd, ImageHandle pointer); // 0 restores the usual pointer
     bool isPointerOver(Hwnd hwnd) const;
 

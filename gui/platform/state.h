@@ -2,6 +2,7 @@
 // Inside the platform: the record kept for every window and the state of the
 // connection. Only the platform's own files include this.
 
+#include <QAbstractNativeEventFilter>
 #include <QEventLoop>
 #include <QHash>
 #include <QIcon>
@@ -114,6 +115,7 @@ struct Platform::State {
     MessageBoxPresenter presenter;
     std::uint32_t lastError = ERR_NONE;
     std::unique_ptr<EventBridge> bridge;
+    std::unique_ptr<QAbstractNativeEventFilter> nativeWatcher; // native_events.cpp
     double dialogUnit = 2.0;
     std::string programDirectory;
     ProfileStore profiles;
@@ -158,5 +160,8 @@ void refreshImage(Platform::State& s, WindowRecord& r);
 QPixmap renderImage(const Platform::State& s, ImageHandle image, QSize size, qreal ratio);
 bool isNativeKey(const WindowRecord& r, const QKeyEvent& event);
 void connectControlSignals(Platform::State& s, WindowRecord& r);
+// Installs the watcher for windows destroyed from outside (null where the
+// window system has no such event); the caller keeps it.
+std::unique_ptr<QAbstractNativeEventFilter> watchNativeDestruction(Platform::State& s);
 
 } // namespace rirezi::platform

@@ -130,6 +130,19 @@ bool Platform::setFocus(Hwnd hwnd) {
     return true;
 }
 
+bool Platform::addSwitchEntry(Hwnd hwnd, const std::string& title) {
+    auto* r = s->require(hwnd);
+    if (!r || !r->widget || !r->widget->isWindow()) return false;
+    r->widget->setWindowIconText(QString::fromStdString(title));
+    return true;
+}
+
+void Platform::setApplicationId(const std::string& id) {
+    const QString name = QString::fromStdString(id);
+    QCoreApplication::setApplicationName(name);
+    QGuiApplication::setDesktopFileName(name);
+}
+
 Hwnd Platform::focus() const {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
         if (auto it = s->byWidget.find(w); it != s->byWidget.end()) return it.value();

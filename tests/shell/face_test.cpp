@@ -2,14 +2,18 @@
 // clicks reach the engine and the display lines show its result.
 
 #include <QDir>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 
 #include "gui/control_classes.h"
 #include "gui/default_handling.h"
+#include "gui/help.h"
 #include "gui/window_protocol.h"
 #include "shell/face.h"
+#include "shell/face_menu.h"
 
 using namespace rirezi;
 
@@ -34,6 +38,27 @@ class FaceTest : public QObject {
         return text;
     }
     void click(std::uint16_t id) { QTest::mouseClick(widget(id), Qt::LeftButton); }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               const QString& text = {}) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(widget(FACE_KEY_SPC), &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(widget(FACE_KEY_SPC), &up);
+    }
+    // The commands the face receives, recorded instead of run.
+    void recordCommands() {
+        auto commands = std::make_shared<std::vector<std::uint16_t>>();
+        recorded = commands;
+        const Hwnd hwnd = face->window.window;
+        WindowProc previous = gui->platform.procedure(hwnd);
+        gui->platform.subclass(hwnd, [commands, previous](Hwnd h, Msg m, MsgParam a, MsgParam b) {
+            if (m != platform::WM_COMMAND) return previous(h, m, a, b);
+            commands->push_back(platform::lowHalf(a));
+            return MsgResult(0);
+        });
+    }
+    std::shared_ptr<std::vector<std::uint16_t>> recorded;
+    Hwnd menuBar() { return gui->platform.frameMenu(face->window.window); }
 
   private slots:
     void init() {
@@ -45,6 +70,7 @@ class FaceTest : public QObject {
             [](const platform::MessageBoxRequest&) { return std::uint16_t(platform::MBID_OK); });
         registerControlClasses(*gui);
         addFaceTemplate(gui->platform);
+        addFaceMenu(gui->platform);
         initCalculator(calc);
         shell = {};
         face = std::make_unique<Face>(Face{*gui, calc, shell, {}, {}});
@@ -123,6 +149,141 @@ class FaceTest : public QObject {
         QCOMPARE(processWindow(*gui, face->window), std::int16_t(0));
         QVERIFY(gui->platform.isQuitting());
         QCOMPARE(calc.stack.depth(), 1);
+    }
+
+    // Every item of the menu bar with its text; "~" marks the mnemonic.
+    void menuHoldsEveryItem_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        const std::pair<int, const char*> items[] = {
+            {2000, "~File"},
+            {2001, "Save F2"},
+            {2002, "~Settings alt-S"},
+            {2003, "Exit  alt-F4"},
+            {2004, "~Tools"},
+            {2005, "~BASE Tools alt-B"},
+            {2006, "~PART Tools alt-P"},
+            {2007, "~HYP Tools alt-H"},
+            {2008, "Variables  Alt-V"},
+            {2009, "Editor  Alt-E"},
+            {2010, "~Help"},
+            {2011, "Help ~Index"},
+            {2012, "Help ~Contents"},
+            {2013, "Help for Help"},
+            {2014, "~About"},
+        };
+        for (const auto& [id, text] : items)
+            QTest::newRow(QByteArray::number(id)) << id << QString::fromUtf8(text);
+    }
+    void menuHoldsEveryItem() {
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(gui->platform.menuItemText(menuBar(), std::uint16_t(id))),
+                 text);
+    }
+
+    // The separators stand before Variables and before About.
+    void menuSeparators() {
+        auto* bar = gui->platform.widget(menuBar());
+        QVERIFY(bar);
+        const QList<QMenu*> menus = bar->findChildren<QMenu*>();
+        QStringList shape;
+        for (QMenu* menu : menus) {
+            QStringList items;
+            for (QAction* action : menu->actions())
+                items << (action->isSeparator() ? "-" : action->text().left(4));
+            shape << items.join('|');
+        }
+        QVERIFY2(shape.contains("&BAS|&PAR|&HYP|-|Vari|Edit"), qPrintable(shape.join(" / ")));
+        QVERIFY2(shape.contains("Help|Help|Help|-|&Abo"), qPrintable(shape.join(" / ")));
+    }
+
+    // Each of the 15 accelerators, as real key events on the focused key.
+    void acceleratorsSendTheirCommands_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("command");
+        const int alt = Qt::AltModifier, shiftAlt = Qt::AltModifier | Qt::ShiftModifier;
+        QTest::newRow("F2") << int(Qt::Key_F2) << 0 << QString() << 2001;
+        QTest::newRow("Alt+F4") << int(Qt::Key_F4) << alt << QString() << 2003;
+        QTest::newRow("Shift+F1") << int(Qt::Key_F1) << int(Qt::ShiftModifier) << QString() << 2011;
+        const std::pair<char, int> letters[] = {{'S', 2002}, {'B', 2005}, {'P', 2006},
+                                                {'H', 2007}, {'V', 2008}, {'E', 2009}};
+        for (const auto& [letter, command] : letters) {
+            const int key = Qt::Key_A + (letter - 'A');
+            QTest::newRow(QByteArray("Alt+") + char(letter + 32))
+                << key << alt << QString(QChar(letter + 32)) << command;
+            QTest::newRow(QByteArray("Alt+") + letter)
+                << key << shiftAlt << QString(QChar(letter)) << command;
+        }
+    }
+    void acceleratorsSendTheirCommands() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(int, command);
+        recordCommands();
+        press(key, Qt::KeyboardModifiers(modifiers), text);
+        QCOMPARE(*recorded, std::vector<std::uint16_t>{std::uint16_t(command)});
+        QCOMPARE(calc.entryActive, 0); // nothing reached the calculator
+    }
+
+    // The keypad counts as virtual keys: its digits and operators press
+    // their keys, its Enter enters, and its decimal key runs "." even where
+    // the layout makes it a comma; a comma typed on the main keyboard is
+    // typed as a comma. Keys with Ctrl do nothing.
+    void keypadAndComma() {
+        press(Qt::Key_1, Qt::KeypadModifier, "1");
+        press(Qt::Key_Comma, Qt::KeypadModifier, ",");
+        press(Qt::Key_5, Qt::KeypadModifier, "5");
+        QCOMPARE(calc.commandLine, std::string("1.5"));
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(calc.entryActive, 0);
+        press(Qt::Key_2, Qt::KeypadModifier, "2");
+        press(Qt::Key_Asterisk, Qt::KeypadModifier, "*");
+        QVERIFY2(lineText(3007).ends_with("3"), lineText(3007).c_str());
+        press(Qt::Key_Comma, Qt::NoModifier, ",");
+        QCOMPARE(calc.commandLine, std::string(","));
+        press(Qt::Key_A, Qt::ControlModifier, "\x01");
+        press(Qt::Key_V, Qt::ControlModifier, "\x16");
+        press(Qt::Key_Tab, Qt::NoModifier, "\t");
+        QCOMPARE(calc.commandLine, std::string(","));
+        press(Qt::Key_Escape, Qt::NoModifier, "\x1b");
+        QCOMPARE(calc.entryActive, 0);
+    }
+
+    // Help Index and Help Contents show the contents page, Help for Help
+    // the page on using help, F1 the contents; without help nothing happens.
+    void helpCommands() {
+        gui->platform.send(face->window.window, platform::WM_COMMAND, MENU_HELP_CONTENTS);
+        QVERIFY(createHelpInstance(*gui, "ORMEK - alfa 3", DEFAULT_HELP_FILE, HELP_TABLE));
+        auto* help = gui->platform.widget(gui->helpInstance);
+        auto* browser = help->findChild<QTextBrowser*>();
+        const std::pair<std::uint16_t, const char*> rows[] = {
+            {MENU_HELP_INDEX, "contents.html"},
+            {MENU_HELP_FOR_HELP, "using.html"},
+            {MENU_HELP_CONTENTS, "contents.html"},
+        };
+        for (const auto& [command, page] : rows) {
+            gui->platform.send(face->window.window, platform::WM_COMMAND, command);
+            QVERIFY(help->isVisible());
+            QVERIFY2(browser->source().toString().endsWith(page), page);
+        }
+        gui->platform.send(face->window.window, platform::WM_COMMAND, MENU_HELP_FOR_HELP);
+        press(Qt::Key_F1);
+        QVERIFY(browser->source().toString().endsWith("contents.html"));
+        destroyHelpInstance(*gui);
+    }
+
+    // Exit clears the stack and quits; the tool windows are not asked.
+    void exitClearsTheStackAndQuits() {
+        for (std::uint16_t id : {3018, 1})
+            click(id);
+        gui->platform.send(face->window.window, platform::WM_COMMAND, MENU_EXIT);
+        QCOMPARE(calc.stack.depth(), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(gui->platform.isQuitting());
     }
 
     // Closing clears the stack and ends the face's loop.

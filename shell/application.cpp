@@ -1,0 +1,78 @@
+#include "shell/application.h"
+
+#include <QApplication>
+#include <unistd.h>
+
+#include "gui/control_classes.h"
+#include "gui/default_handling.h"
+#include "gui/help.h"
+#include "gui/window_protocol.h"
+#include "shell/face.h"
+#include "shell/face_menu.h"
+
+namespace rirezi {
+
+namespace {
+
+constexpr const char* ABOUT_CLIENT_CLASS = "About";
+
+// The About box's client window: redrawn whole when its size changes.
+bool registerAboutClass(Gui& gui) {
+    return gui.platform.registerClass(
+        ABOUT_CLIENT_CLASS,
+        [&gui](Hwnd h, Msg m, MsgParam a, MsgParam b) {
+            return defaultWindowHandling(gui, h, m, a, b);
+        },
+        platform::CS_SIZEREDRAW, 0);
+}
+
+std::string withExtension(const char* name, const char* extension) {
+    return std::string(name) + extension;
+}
+
+// Step 7: the entry in the window list, then the face's own loop.
+void runFace(Gui& gui, Face& face, const Application& app) {
+    gui.platform.addSwitchEntry(face.window.window, app.title);
+    gui.mainWindow = face.window.window;
+    processWindow(gui, face.window);
+    destroyWindow(gui, face.window);
+}
+
+} // namespace
+
+int runApplication(int argc, char** argv) {
+    platform::Platform::setApplicationId(APPLICATION_ID);
+    QApplication qt(argc, argv);
+    // 1. The framework, the window that had the focus, the message hook.
+    // 3. The arguments, kept for the framework.
+    Gui gui(argc, argv);
+    const Hwnd focusAtStart = gui.platform.focus();
+    installMessageHook(gui);
+    // 2. The program's names.
+    Application app;
+    app.messageFile = withExtension(PROGRAM_NAME, ".msg");
+    app.helpFile = withExtension(PROGRAM_NAME, ".hlp");
+    app.processId = ::getpid();
+    app.title = PROGRAM_TITLE;
+    useMessageFile(gui, app.messageFile.c_str());
+    // 4. The window classes.
+    registerControlClasses(gui);
+    registerAboutClass(gui);
+    // 5. Help; without it the program runs on, and the Help commands do nothing.
+    addFaceTemplate(gui.platform);
+    addFaceMenu(gui.platform);
+    createHelpInstance(gui, app.title.c_str(), app.helpFile.c_str(), HELP_TABLE);
+    // 6. and 7. The face, loaded with the desktop as owner, then run.
+    Calculator calc;
+    initCalculator(calc);
+    ShellState shell;
+    Face face{gui, calc, shell, {}, {}};
+    if (createFace(face)) runFace(gui, face, app);
+    // 8. to 10.
+    destroyHelpInstance(gui);
+    if (focusAtStart && gui.platform.isWindow(focusAtStart)) gui.platform.setFocus(focusAtStart);
+    app.exitCode = gui.exitCode;
+    return app.exitCode;
+}
+
+} // namespace rirezi

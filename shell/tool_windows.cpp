@@ -1,0 +1,69 @@
+#include "shell/tool_windows.h"
+
+#include "gui/window_protocol.h"
+
+namespace rirezi {
+
+namespace {
+
+// A tool window's reference and the flag that says it is open.
+struct OpenWindow {
+    GuiWindow ToolWindows::*window;
+    std::int16_t ShellState::*open;
+};
+
+// The order in which closing the face dismisses them.
+constexpr OpenWindow kDismissOrder[] = {
+    {&ToolWindows::base, &ShellState::baseOpen},
+    {&ToolWindows::hyp, &ShellState::hypOpen},
+    {&ToolWindows::editor, &ShellState::editorOpen},
+    {&ToolWindows::variables, &ShellState::variablesOpen},
+    {&ToolWindows::parts, &ShellState::partsOpen},
+};
+
+} // namespace
+
+// The windows themselves are not built yet: each function keeps to its flag
+// and opens nothing.
+void openSettings(Face& face) {
+    if (face.shell.settingsOpen) return;
+}
+
+void openBaseTools(Face& face) {
+    if (face.shell.baseOpen) return;
+}
+
+void openPartTools(Face& face) {
+    if (face.shell.partsOpen) return;
+}
+
+void openHypTools(Face& face) {
+    if (face.shell.hypOpen) return;
+}
+
+void openVariables(Face& face) {
+    if (face.shell.variablesOpen) return;
+}
+
+void openEditor(Face& face, EditorOwner) {
+    face.calc.editRequested = 0;
+    if (face.shell.editorOpen) return;
+}
+
+void openAbout(Face&) {}
+
+void dismissToolWindows(Face& face) {
+    for (const OpenWindow& w : kDismissOrder) {
+        if (!(face.shell.*w.open)) continue;
+        GuiWindow& window = face.tools.*w.window;
+        if (window.window) dismissWindow(face.gui, window, 0);
+        face.shell.*w.open = 0;
+    }
+}
+
+void hideWithFace(Face& face) {
+    if (face.shell.partsOpen && face.tools.parts.window)
+        setProperty(face.gui, face.tools.parts, PROPERTY_VISIBLE, 0);
+}
+
+} // namespace rirezi
