@@ -9,7 +9,7 @@
 # root) and does nothing when all of them are present.
 
 PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev bison \
-            qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev \
+            qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev \
             fonts-dejavu-core \
             clang libclang-rt-14-dev libbenchmark-dev dc hyperfine
 
