@@ -8,7 +8,10 @@
 // argument, or a right-leaning chain of OP_ARGS nodes for several arguments.
 //
 // Nodes are immutable once built; every node knows its height, so the depth
-// limit below can be checked without walking the tree.
+// limit below can be checked without walking the tree. Every walk over a
+// tree (text, copy, evaluation, destruction) keeps its own work list on the
+// heap instead of recursing, so no depth the limit allows can exhaust the
+// C++ stack.
 
 #include <cstdint>
 #include <string>
@@ -47,7 +50,7 @@ const char* operatorText(OperatorKind kind);
 int operatorPrecedence(OperatorKind kind);
 
 // Expressions deeper than this are refused by every builder's caller, so
-// the recursive walks (text, copy, evaluation, destruction) stay bounded.
+// the work lists of the walks stay bounded.
 inline constexpr std::uint32_t MAX_EXPRESSION_DEPTH = 10000;
 // And larger than this: DUP + doubles an expression, so without a bound a
 // few dozen key presses would exhaust memory, and every copy writes a
@@ -57,6 +60,7 @@ inline constexpr std::uint32_t MAX_EXPRESSION_NODES = 20480;
 class AlgebraicObject final : public CalcObject {
   public:
     AlgebraicObject(OperatorKind kind, ObjectPtr left, ObjectPtr right);
+    ~AlgebraicObject() override; // takes the subtree apart node by node
 
     std::string toText() const override;
     ObjectPtr duplicate() const override; // writes one "CA -> " line per node
@@ -72,9 +76,6 @@ class AlgebraicObject final : public CalcObject {
     ObjectPtr releaseRight() { return std::move(right_); }
 
   private:
-    std::unique_ptr<AlgebraicObject> copyWithText(std::string& text) const;
-    static ObjectPtr copyChild(const CalcObject* child, std::string& text);
-
     ObjectPtr left_;
     ObjectPtr right_;
     OperatorKind kind_;
@@ -102,8 +103,14 @@ inline bool tooDeep(const CalcObject& obj) {
            expressionNodes(obj) > MAX_EXPRESSION_NODES;
 }
 
-// The same object, given as a new AlgebraicObject copied once more, which
-// writes the diagnostic lines that every symbolic result leaves.
+// Writes the diagnostic lines that a copy of `obj` would write (none for a
+// leaf), without making the copy: for a value that is handed on instead of
+// copied once more.
+void writeCopyLines(const CalcObject& obj);
+
+// A freshly built symbolic result, with the diagnostic lines of the one
+// more copy that every symbolic result leaves; an ErrorObject when it is
+// beyond the limits.
 ObjectPtr finishSymbolic(AlgebraicPtr built);
 
 } // namespace rirezi

@@ -4,6 +4,7 @@
 #include "engine/keys.h"
 #include "engine/settings.h"
 #include "engine/stack_display.h"
+#include "objects/diagnostics.h"
 
 namespace rirezi {
 
@@ -46,6 +47,11 @@ int keyForCharacter(int ch) {
 }
 
 RouteOutcome handled() { return {true, false, false}; }
+
+// The diagnostic lines a key leaves are written out when its routing ends.
+struct FlushDiagnosticsAtEnd {
+    ~FlushDiagnosticsAtEnd() { flushDiagnostics(); }
+};
 
 // Branch 1: a virtual key, first by its character, then by the key itself.
 bool virtualKeyBranch(Calculator& calc, const KeyEvent& event) {
@@ -96,6 +102,7 @@ bool isKnownKeyId(int id) {
 }
 
 RouteOutcome clickKey(Calculator& calc, ShellState& shell, int id) {
+    const FlushDiagnosticsAtEnd flush;
     switch (id) {
     case KEY_ENTER: enter(calc); return handled();
     case KEY_RIGHT_SHIFT: toggleRightShift(calc); return handled();
@@ -135,6 +142,7 @@ RouteOutcome clickKey(Calculator& calc, ShellState& shell, int id) {
 }
 
 RouteOutcome handleKeyboard(Calculator& calc, ShellState&, const KeyEvent& event) {
+    const FlushDiagnosticsAtEnd flush;
     if (event.keyUp) return {};
     if (event.virtualKey && virtualKeyBranch(calc, event)) return handled();
     if (event.character) {
