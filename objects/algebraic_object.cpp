@@ -177,7 +177,7 @@ constexpr std::array<NodeForm, OPERATOR_KIND_COUNT> kForms = [] {
 
 const NodeForm& formOf(const AlgebraicObject& node) { return kForms[node.kind()]; }
 
-bool gapBeforeSign(const AlgebraicObject& node) {
+inline bool gapBeforeSign(const AlgebraicObject& node) {
     return isRelation(node.kind()) && endsInName(node.left());
 }
 
@@ -185,7 +185,8 @@ bool gapBeforeSign(const AlgebraicObject& node) {
 
 // The text is built with an explicit work list rather than by recursion, so
 // its cost is linear in the text and no depth can exhaust the C++ stack.
-// Each entry is a node and how far its form has been written.
+// The node being written and how far its form has come are kept at hand;
+// the list holds the nodes above it, each waiting for an operand.
 std::string AlgebraicObject::toText() const {
     struct Frame {
         const AlgebraicObject* node;
@@ -193,41 +194,43 @@ std::string AlgebraicObject::toText() const {
     };
     std::string out;
     out.reserve(4 * std::size_t{nodes_}); // a few characters a node; grows when not enough
+    // Most pieces are one character: those go in without a copy call.
     auto put = [&out](std::string_view piece) {
-        if (!piece.empty()) out += piece;
+        if (piece.size() == 1)
+            out.push_back(piece.front());
+        else if (!piece.empty())
+            out += piece;
     };
-    // A leaf is written at once; for a node, true (it gets a frame of its own).
-    auto isNode = [&put](const CalcObject* operand) {
-        if (!operand) return false;
-        if (operand->type == TYPE_ALGEBRAIC) return true;
-        if (operand->type == TYPE_NAME)
-            put(static_cast<const NameObject*>(operand)->name()); // bare inside expressions
-        else
-            put(operand->toText());
-        return false;
-    };
-    std::vector<Frame> todo;
-    todo.reserve(height_);
-    todo.push_back({this, 0});
-    while (!todo.empty()) {
-        Frame& frame = todo.back();
-        const AlgebraicObject& node = *frame.node;
-        const NodeForm& form = formOf(node);
+    std::vector<Frame> above;
+    above.reserve(height_);
+    Frame at{this, 0};
+    for (;;) {
+        const NodeForm& form = formOf(*at.node);
         const CalcObject* next = nullptr;
-        if (frame.step == 0) {
+        if (at.step == 0) {
             put(form.before);
-            next = form.hasFirst ? node.left() : nullptr;
-        } else if (frame.step == 1) {
-            if (gapBeforeSign(node)) out += ' ';
+            if (form.hasFirst) next = at.node->left();
+        } else if (at.step == 1) {
+            if (gapBeforeSign(*at.node)) out += ' ';
             put(form.between);
-            next = node.right();
+            next = at.node->right();
         } else {
             put(form.after);
-            todo.pop_back();
+            if (above.empty()) break;
+            at = above.back();
+            above.pop_back();
             continue;
         }
-        ++frame.step; // `frame` is not used after a push below
-        if (isNode(next)) todo.push_back({static_cast<const AlgebraicObject*>(next), 0});
+        ++at.step;
+        if (!next) continue;
+        if (next->type == TYPE_ALGEBRAIC) {
+            above.push_back(at);
+            at = {static_cast<const AlgebraicObject*>(next), 0};
+        } else if (next->type == TYPE_NAME) {
+            put(static_cast<const NameObject*>(next)->name()); // bare inside expressions
+        } else {
+            put(next->toText());
+        }
     }
     return out;
 }
@@ -255,14 +258,18 @@ namespace {
 
 // A walk over a tree in the order of a copy, children first, left before
 // right: it makes the copy when asked, and puts together and writes each
-// node's diagnostic line while the lines are wanted. A finished subtree
-// waits on `done_` for its parent, so each line is made from the texts its
-// children just gave back and no subtree is walked twice.
+// node's diagnostic line while the lines are wanted. The copies and the
+// texts of finished subtrees wait on their stacks for the parent, so each
+// line is made from the texts its children just gave back and no subtree
+// is walked twice. Once the lines are no longer wanted (the budget ran out
+// on the way) no text is made for the rest of the walk.
 class CopyWalk {
   public:
-    explicit CopyWalk(bool makeCopy) : makeCopy_(makeCopy) {}
+    explicit CopyWalk(bool makeCopy) : makeCopy_(makeCopy), lines_(diagnosticsWanted()) {}
 
     ObjectPtr run(const AlgebraicObject& root) {
+        if (!makeCopy_ && !lines_) return nullptr;
+        todo_.reserve(root.height());
         todo_.push_back({&root, 0});
         while (!todo_.empty()) {
             Frame& frame = todo_.back();
@@ -275,8 +282,9 @@ class CopyWalk {
             const AlgebraicObject* node = frame.node;
             todo_.pop_back();
             finish(*node);
+            if (!makeCopy_ && !lines_) return nullptr; // nothing left to do
         }
-        return std::move(done_.back().copy);
+        return makeCopy_ ? std::move(copies_.back()) : nullptr;
     }
 
   private:
@@ -284,41 +292,45 @@ class CopyWalk {
         const AlgebraicObject* node;
         int step; // 0: left next, 1: right next, 2: both children done
     };
-    struct Done {
-        ObjectPtr copy;
-        LineText text; // as part of an expression: names bare
-    };
+
+    template <class T>
+    static T pop(std::vector<T>& stack) {
+        T top = std::move(stack.back());
+        stack.pop_back();
+        return top;
+    }
 
     void visit(const CalcObject* child) {
         if (child && child->type == TYPE_ALGEBRAIC) {
             todo_.push_back({static_cast<const AlgebraicObject*>(child), 0});
             return;
         }
-        Done leaf;
-        if (child && makeCopy_) leaf.copy = child->duplicate();
-        if (child && diagnosticsWanted()) {
-            if (child->type == TYPE_NAME)
-                leaf.text.append(static_cast<const NameObject*>(child)->name());
-            else
-                leaf.text.append(child->toText());
+        if (makeCopy_) copies_.push_back(child ? child->duplicate() : nullptr);
+        if (lines_) {
+            LineText& text = texts_.emplace_back(); // as part of an expression: names bare
+            if (child && child->type == TYPE_NAME)
+                text.append(static_cast<const NameObject*>(child)->name());
+            else if (child)
+                text.append(child->toText());
         }
-        done_.push_back(std::move(leaf));
     }
 
     void finish(const AlgebraicObject& node) {
-        Done right = std::move(done_.back());
-        done_.pop_back();
-        Done left = std::move(done_.back());
-        done_.pop_back();
-        Done made;
-        if (makeCopy_)
-            made.copy = std::make_unique<AlgebraicObject>(node.kind(), std::move(left.copy),
-                                                          std::move(right.copy));
-        if (diagnosticsWanted()) {
-            made.text = lineText(node, std::move(left.text), right.text);
-            writeDiagnosticLine(made.text);
+        if (makeCopy_) {
+            ObjectPtr right = pop(copies_);
+            ObjectPtr left = pop(copies_);
+            copies_.push_back(
+                std::make_unique<AlgebraicObject>(node.kind(), std::move(left), std::move(right)));
         }
-        done_.push_back(std::move(made));
+        if (!lines_) return;
+        if (!diagnosticsWanted()) {
+            lines_ = false;
+            texts_.clear();
+            return;
+        }
+        LineText right = pop(texts_);
+        LineText left = pop(texts_);
+        writeDiagnosticLine(texts_.emplace_back(lineText(node, std::move(left), right)));
     }
 
     // The first operand's text is taken over as the start: a node with a
@@ -338,8 +350,10 @@ class CopyWalk {
     }
 
     std::vector<Frame> todo_;
-    std::vector<Done> done_;
+    std::vector<ObjectPtr> copies_;
+    std::vector<LineText> texts_;
     bool makeCopy_;
+    bool lines_;
 };
 
 } // namespace
