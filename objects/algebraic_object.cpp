@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/settings.h"
 #include "objects/diagnostics.h"
 #include "objects/real_object.h"
 
@@ -183,11 +184,41 @@ inline bool gapBeforeSign(const AlgebraicObject& node) {
 
 } // namespace
 
+// The stack display asks for the text of every level it shows after each
+// key, and a long expression is shown for many keys. A top node therefore
+// keeps its text, together with the settings that the texts of its leaves
+// depend on (engine/settings.h: reals follow the format and the digit
+// count, binary integers the base); the text is built again when they
+// differ. The tree under a top node never changes while it stays whole.
+struct AlgebraicObject::KeptText {
+    int formatMode;
+    int digitCount;
+    int baseMode;
+    std::string text;
+
+    bool current() const {
+        return formatMode == rirezi::formatMode && digitCount == rirezi::digitCount &&
+               baseMode == rirezi::baseMode;
+    }
+};
+
+std::string AlgebraicObject::toText() const {
+    if (kind_ != OP_QUOTE) return buildText();
+    if (!text_ || !text_->current())
+        text_ = std::make_unique<KeptText>(KeptText{formatMode, digitCount, baseMode, buildText()});
+    return text_->text;
+}
+
+ObjectPtr AlgebraicObject::releaseRight() {
+    text_.reset();
+    return std::move(right_);
+}
+
 // The text is built with an explicit work list rather than by recursion, so
 // its cost is linear in the text and no depth can exhaust the C++ stack.
 // The node being written and how far its form has come are kept at hand;
 // the list holds the nodes above it, each waiting for an operand.
-std::string AlgebraicObject::toText() const {
+std::string AlgebraicObject::buildText() const {
     struct Frame {
         const AlgebraicObject* node;
         int step; // 0: nothing written yet, 1: first operand done, 2: second done

@@ -62,7 +62,7 @@ class AlgebraicObject final : public CalcObject {
     AlgebraicObject(OperatorKind kind, ObjectPtr left, ObjectPtr right);
     ~AlgebraicObject() override; // takes the subtree apart node by node
 
-    std::string toText() const override;
+    std::string toText() const override;  // a top node keeps it while the settings stay
     ObjectPtr duplicate() const override; // writes one "CA -> " line per node
     ObjectPtr evaluate() const override;  // objects/eval.cpp
 
@@ -73,14 +73,18 @@ class AlgebraicObject final : public CalcObject {
     std::uint32_t nodes() const { return nodes_; } // every object in the tree
 
     // Taking an operand: a top node gives up its root and is then discarded.
-    ObjectPtr releaseRight() { return std::move(right_); }
+    ObjectPtr releaseRight();
 
   private:
+    struct KeptText;
+    std::string buildText() const;
+
     ObjectPtr left_;
     ObjectPtr right_;
     OperatorKind kind_;
     std::uint32_t height_;
     std::uint32_t nodes_;
+    mutable std::unique_ptr<KeptText> text_; // top nodes only, once asked for
 };
 
 using AlgebraicPtr = std::unique_ptr<AlgebraicObject>;
