@@ -38,13 +38,15 @@ ObjectPtr passOn(ObjectPtr value) {
 class Evaluation {
   public:
     ObjectPtr run(const AlgebraicObject& root) {
+        frames_.reserve(root.height());
         if (ObjectPtr refused = open(root)) return refused;
         for (;;) {
             Frame& frame = frames_.back();
             if (frame.values.size() < frame.operands.size()) {
                 const CalcObject* operand = frame.operands[frame.values.size()];
                 if (operand && operand->type == TYPE_ALGEBRAIC) {
-                    // May grow frames_: `frame` is not used again.
+                    // Either a frame is added, after which `frame` is not
+                    // used, or the operand is refused at once.
                     if (ObjectPtr refused = open(static_cast<const AlgebraicObject&>(*operand)))
                         frame.values.push_back(std::move(refused));
                 } else {
