@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
 
+#include "engine/settings.h"
 #include "objects/diagnostics.h"
 #include "objects/real_object.h"
 
@@ -12,8 +14,8 @@ namespace {
 
 struct OperatorInfo {
     OperatorKind kind;
-    const char* text;
-    int precedence; // larger binds more tightly
+    std::string_view text; // of a literal: ends in a zero
+    int precedence;        // larger binds more tightly
 };
 
 // One row per operator kind, in enum order.
@@ -110,7 +112,7 @@ bool isRelation(OperatorKind kind) {
 } // namespace
 
 const char* operatorText(OperatorKind kind) {
-    return kind < OPERATOR_KIND_COUNT ? kOperators[kind].text : "";
+    return kind < OPERATOR_KIND_COUNT ? kOperators[kind].text.data() : "";
 }
 
 int operatorPrecedence(OperatorKind kind) {
@@ -142,93 +144,256 @@ AlgebraicObject::AlgebraicObject(OperatorKind kind, ObjectPtr left, ObjectPtr ri
     height_ = below + 1;
 }
 
+namespace {
+
+// How a node of a kind reads: before, the first operand (`left`, when
+// `hasFirst`), between, the second operand (`right`), after. Only prefix
+// operators and brackets have a text before, and they have no first
+// operand. A relation puts a blank before its sign when the text left of it
+// ends in a name (see endsInName).
+struct NodeForm {
+    std::string_view before;
+    bool hasFirst;
+    std::string_view between;
+    std::string_view after;
+};
+
+constexpr NodeForm formOfKind(OperatorKind kind) {
+    switch (kind) {
+    case OP_QUOTE: return {"'", false, "", "'"};
+    case OP_NEG:
+    case OP_PLUS: return {kOperators[kind].text, false, "", ""};
+    case OP_PAREN: return {"(", false, "", ")"};
+    case OP_CALL: return {"", true, "(", ")"};
+    default: return {"", true, kOperators[kind].text, ""};
+    }
+}
+
+constexpr std::array<NodeForm, OPERATOR_KIND_COUNT> kForms = [] {
+    std::array<NodeForm, OPERATOR_KIND_COUNT> forms{};
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        forms[i] = formOfKind(static_cast<OperatorKind>(i));
+    return forms;
+}();
+
+const NodeForm& formOf(const AlgebraicObject& node) { return kForms[node.kind()]; }
+
+inline bool gapBeforeSign(const AlgebraicObject& node) {
+    return isRelation(node.kind()) && endsInName(node.left());
+}
+
+} // namespace
+
+// The stack display asks for the text of every level it shows after each
+// key, and a long expression is shown for many keys. A top node therefore
+// keeps its text, together with the settings that the texts of its leaves
+// depend on (engine/settings.h: reals follow the format and the digit
+// count, binary integers the base); the text is built again when they
+// differ. The tree under a top node never changes while it stays whole.
+struct AlgebraicObject::KeptText {
+    int formatMode;
+    int digitCount;
+    int baseMode;
+    std::string text;
+
+    bool current() const {
+        return formatMode == rirezi::formatMode && digitCount == rirezi::digitCount &&
+               baseMode == rirezi::baseMode;
+    }
+};
+
+std::string AlgebraicObject::toText() const {
+    if (kind_ != OP_QUOTE) return buildText();
+    if (!text_ || !text_->current())
+        text_ = std::make_unique<KeptText>(KeptText{formatMode, digitCount, baseMode, buildText()});
+    return text_->text;
+}
+
+ObjectPtr AlgebraicObject::releaseRight() {
+    text_.reset();
+    return std::move(right_);
+}
+
 // The text is built with an explicit work list rather than by recursion, so
 // its cost is linear in the text and no depth can exhaust the C++ stack.
-// A piece is either a fixed text or an object still to be written.
-std::string AlgebraicObject::toText() const {
-    struct Piece {
-        const CalcObject* obj;
-        const char* text;
+// The node being written and how far its form has come are kept at hand;
+// the list holds the nodes above it, each waiting for an operand.
+std::string AlgebraicObject::buildText() const {
+    struct Frame {
+        const AlgebraicObject* node;
+        int step; // 0: nothing written yet, 1: first operand done, 2: second done
     };
-    std::vector<Piece> todo{{this, nullptr}};
     std::string out;
-    while (!todo.empty()) {
-        Piece piece = todo.back();
-        todo.pop_back();
-        if (!piece.obj) {
-            out += piece.text;
+    out.reserve(4 * std::size_t{nodes_}); // a few characters a node; grows when not enough
+    // Most pieces are one character: those go in without a copy call.
+    auto put = [&out](std::string_view piece) {
+        if (piece.size() == 1)
+            out.push_back(piece.front());
+        else if (!piece.empty())
+            out += piece;
+    };
+    std::vector<Frame> above;
+    above.reserve(height_);
+    Frame at{this, 0};
+    for (;;) {
+        const NodeForm& form = formOf(*at.node);
+        const CalcObject* next = nullptr;
+        if (at.step == 0) {
+            put(form.before);
+            if (form.hasFirst) next = at.node->left();
+        } else if (at.step == 1) {
+            if (gapBeforeSign(*at.node)) out += ' ';
+            put(form.between);
+            next = at.node->right();
+        } else {
+            put(form.after);
+            if (above.empty()) break;
+            at = above.back();
+            above.pop_back();
             continue;
         }
-        if (piece.obj->type == TYPE_NAME) {
-            out += static_cast<const NameObject*>(piece.obj)->name(); // bare inside expressions
-            continue;
-        }
-        if (piece.obj->type != TYPE_ALGEBRAIC) {
-            out += piece.obj->toText();
-            continue;
-        }
-        auto* node = static_cast<const AlgebraicObject*>(piece.obj);
-        const OperatorKind kind = node->kind();
-        auto text = [](const char* t) { return Piece{nullptr, t}; };
-        auto child = [](const CalcObject* c) { return Piece{c, c ? nullptr : ""}; };
-        // Pushed last piece first.
-        switch (kind) {
-        case OP_QUOTE: todo.insert(todo.end(), {text("'"), child(node->right()), text("'")}); break;
-        case OP_NEG:
-        case OP_PLUS:
-            todo.insert(todo.end(), {child(node->right()), text(operatorText(kind))});
-            break;
-        case OP_PAREN: todo.insert(todo.end(), {text(")"), child(node->right()), text("(")}); break;
-        case OP_CALL:
-            todo.insert(todo.end(),
-                        {text(")"), child(node->right()), text("("), child(node->left())});
-            break;
-        default: {
-            const char* gap = isRelation(kind) && endsInName(node->left()) ? " " : "";
-            todo.insert(todo.end(), {child(node->right()), text(operatorText(kind)), text(gap),
-                                     child(node->left())});
-        }
+        ++at.step;
+        if (!next) continue;
+        if (next->type == TYPE_ALGEBRAIC) {
+            above.push_back(at);
+            at = {static_cast<const AlgebraicObject*>(next), 0};
+        } else if (next->type == TYPE_NAME) {
+            put(static_cast<const NameObject*>(next)->name()); // bare inside expressions
+        } else {
+            put(next->toText());
         }
     }
     return out;
 }
 
-ObjectPtr AlgebraicObject::duplicate() const {
-    std::string text;
-    return copyWithText(text);
+AlgebraicObject::~AlgebraicObject() {
+    // The unique_ptr chain would delete one level per nested call: the
+    // operator nodes below are moved onto a list first and deleted from
+    // there, each with no operator node left under it.
+    std::vector<ObjectPtr> pending;
+    auto detach = [&pending](ObjectPtr& child) {
+        if (child && child->type == TYPE_ALGEBRAIC) pending.push_back(std::move(child));
+    };
+    detach(left_);
+    detach(right_);
+    while (!pending.empty()) {
+        ObjectPtr node = std::move(pending.back());
+        pending.pop_back();
+        auto* inner = static_cast<AlgebraicObject*>(node.get());
+        detach(inner->left_);
+        detach(inner->right_);
+    }
 }
 
-// Copies the subtree, writing its diagnostic lines inner nodes first, and
-// gives back the copy's text. Each node's line is put together from the
-// texts its children just gave back, so no subtree is walked twice.
-AlgebraicPtr AlgebraicObject::copyWithText(std::string& text) const {
-    std::string leftText, rightText;
-    ObjectPtr l = copyChild(left_.get(), leftText);
-    ObjectPtr r = copyChild(right_.get(), rightText);
-    auto copy = std::make_unique<AlgebraicObject>(kind_, std::move(l), std::move(r));
-    switch (kind_) {
-    case OP_QUOTE: text = "'" + rightText + "'"; break;
-    case OP_NEG:
-    case OP_PLUS: text = operatorText(kind_) + rightText; break;
-    case OP_PAREN: text = "(" + rightText + ")"; break;
-    case OP_CALL: text = leftText + "(" + rightText + ")"; break;
-    default: {
-        const char* gap = isRelation(kind_) && endsInName(copy->left()) ? " " : "";
-        text = leftText + gap + operatorText(kind_) + rightText;
-    }
-    }
-    diagnosticStream() << "CA -> " << text << '\n';
-    return copy;
-}
+namespace {
 
-// A child's copy and its text as part of an expression (names bare).
-ObjectPtr AlgebraicObject::copyChild(const CalcObject* child, std::string& text) {
-    if (!child) return nullptr;
-    if (child->type == TYPE_ALGEBRAIC)
-        return static_cast<const AlgebraicObject*>(child)->copyWithText(text);
-    text =
-        child->type == TYPE_NAME ? static_cast<const NameObject*>(child)->name() : child->toText();
-    return child->duplicate();
+// A walk over a tree in the order of a copy, children first, left before
+// right: it makes the copy when asked, and puts together and writes each
+// node's diagnostic line while the lines are wanted. The copies and the
+// texts of finished subtrees wait on their stacks for the parent, so each
+// line is made from the texts its children just gave back and no subtree
+// is walked twice. Once the lines are no longer wanted (the budget ran out
+// on the way) no text is made for the rest of the walk.
+class CopyWalk {
+  public:
+    explicit CopyWalk(bool makeCopy) : makeCopy_(makeCopy), lines_(diagnosticsWanted()) {}
+
+    ObjectPtr run(const AlgebraicObject& root) {
+        if (!makeCopy_ && !lines_) return nullptr;
+        todo_.reserve(root.height());
+        todo_.push_back({&root, 0});
+        while (!todo_.empty()) {
+            Frame& frame = todo_.back();
+            if (frame.step < 2) {
+                const CalcObject* child =
+                    frame.step++ == 0 ? frame.node->left() : frame.node->right();
+                visit(child); // may grow todo_: `frame` is not used again
+                continue;
+            }
+            const AlgebraicObject* node = frame.node;
+            todo_.pop_back();
+            finish(*node);
+            if (!makeCopy_ && !lines_) return nullptr; // nothing left to do
+        }
+        return makeCopy_ ? std::move(copies_.back()) : nullptr;
+    }
+
+  private:
+    struct Frame {
+        const AlgebraicObject* node;
+        int step; // 0: left next, 1: right next, 2: both children done
+    };
+
+    template <class T>
+    static T pop(std::vector<T>& stack) {
+        T top = std::move(stack.back());
+        stack.pop_back();
+        return top;
+    }
+
+    void visit(const CalcObject* child) {
+        if (child && child->type == TYPE_ALGEBRAIC) {
+            todo_.push_back({static_cast<const AlgebraicObject*>(child), 0});
+            return;
+        }
+        if (makeCopy_) copies_.push_back(child ? child->duplicate() : nullptr);
+        if (lines_) {
+            LineText& text = texts_.emplace_back(); // as part of an expression: names bare
+            if (child && child->type == TYPE_NAME)
+                text.append(static_cast<const NameObject*>(child)->name());
+            else if (child)
+                text.append(child->toText());
+        }
+    }
+
+    void finish(const AlgebraicObject& node) {
+        if (makeCopy_) {
+            ObjectPtr right = pop(copies_);
+            ObjectPtr left = pop(copies_);
+            copies_.push_back(
+                std::make_unique<AlgebraicObject>(node.kind(), std::move(left), std::move(right)));
+        }
+        if (!lines_) return;
+        if (!diagnosticsWanted()) {
+            lines_ = false;
+            texts_.clear();
+            return;
+        }
+        LineText right = pop(texts_);
+        LineText left = pop(texts_);
+        writeDiagnosticLine(texts_.emplace_back(lineText(node, std::move(left), right)));
+    }
+
+    // The first operand's text is taken over as the start: a node with a
+    // first operand has no text before it.
+    static LineText lineText(const AlgebraicObject& node, LineText first, const LineText& second) {
+        const NodeForm& form = formOf(node);
+        LineText text;
+        if (form.hasFirst)
+            text = std::move(first);
+        else
+            text.append(form.before);
+        if (gapBeforeSign(node)) text.append(" ");
+        text.append(form.between);
+        text.append(second);
+        text.append(form.after);
+        return text;
+    }
+
+    std::vector<Frame> todo_;
+    std::vector<ObjectPtr> copies_;
+    std::vector<LineText> texts_;
+    bool makeCopy_;
+    bool lines_;
+};
+
+} // namespace
+
+ObjectPtr AlgebraicObject::duplicate() const { return CopyWalk(true).run(*this); }
+
+void writeCopyLines(const CalcObject& obj) {
+    if (obj.type != TYPE_ALGEBRAIC || !diagnosticsWanted()) return;
+    CopyWalk(false).run(static_cast<const AlgebraicObject&>(obj));
 }
 
 AlgebraicPtr buildBinary(ObjectPtr left, ObjectPtr right, OperatorKind kind) {
@@ -273,9 +438,11 @@ AlgebraicPtr quoteExpression(ObjectPtr value) {
     return std::make_unique<AlgebraicObject>(OP_QUOTE, nullptr, takeOperand(std::move(value)));
 }
 
+// The copy itself would be thrown away at once: only its lines are made.
 ObjectPtr finishSymbolic(AlgebraicPtr built) {
     if (tooDeep(*built)) return makeError();
-    return built->duplicate();
+    writeCopyLines(*built);
+    return built;
 }
 
 } // namespace rirezi

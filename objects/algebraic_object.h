@@ -8,7 +8,10 @@
 // argument, or a right-leaning chain of OP_ARGS nodes for several arguments.
 //
 // Nodes are immutable once built; every node knows its height, so the depth
-// limit below can be checked without walking the tree.
+// limit below can be checked without walking the tree. Every walk over a
+// tree (text, copy, evaluation, destruction) keeps its own work list on the
+// heap instead of recursing, so no depth the limit allows can exhaust the
+// C++ stack.
 
 #include <cstdint>
 #include <string>
@@ -47,7 +50,7 @@ const char* operatorText(OperatorKind kind);
 int operatorPrecedence(OperatorKind kind);
 
 // Expressions deeper than this are refused by every builder's caller, so
-// the recursive walks (text, copy, evaluation, destruction) stay bounded.
+// the work lists of the walks stay bounded.
 inline constexpr std::uint32_t MAX_EXPRESSION_DEPTH = 10000;
 // And larger than this: DUP + doubles an expression, so without a bound a
 // few dozen key presses would exhaust memory, and every copy writes a
@@ -57,8 +60,9 @@ inline constexpr std::uint32_t MAX_EXPRESSION_NODES = 20480;
 class AlgebraicObject final : public CalcObject {
   public:
     AlgebraicObject(OperatorKind kind, ObjectPtr left, ObjectPtr right);
+    ~AlgebraicObject() override; // takes the subtree apart node by node
 
-    std::string toText() const override;
+    std::string toText() const override;  // a top node keeps it while the settings stay
     ObjectPtr duplicate() const override; // writes one "CA -> " line per node
     ObjectPtr evaluate() const override;  // objects/eval.cpp
 
@@ -69,17 +73,18 @@ class AlgebraicObject final : public CalcObject {
     std::uint32_t nodes() const { return nodes_; } // every object in the tree
 
     // Taking an operand: a top node gives up its root and is then discarded.
-    ObjectPtr releaseRight() { return std::move(right_); }
+    ObjectPtr releaseRight();
 
   private:
-    std::unique_ptr<AlgebraicObject> copyWithText(std::string& text) const;
-    static ObjectPtr copyChild(const CalcObject* child, std::string& text);
+    struct KeptText;
+    std::string buildText() const;
 
     ObjectPtr left_;
     ObjectPtr right_;
     OperatorKind kind_;
     std::uint32_t height_;
     std::uint32_t nodes_;
+    mutable std::unique_ptr<KeptText> text_; // top nodes only, once asked for
 };
 
 using AlgebraicPtr = std::unique_ptr<AlgebraicObject>;
@@ -102,8 +107,14 @@ inline bool tooDeep(const CalcObject& obj) {
            expressionNodes(obj) > MAX_EXPRESSION_NODES;
 }
 
-// The same object, given as a new AlgebraicObject copied once more, which
-// writes the diagnostic lines that every symbolic result leaves.
+// Writes the diagnostic lines that a copy of `obj` would write (none for a
+// leaf), without making the copy: for a value that is handed on instead of
+// copied once more.
+void writeCopyLines(const CalcObject& obj);
+
+// A freshly built symbolic result, with the diagnostic lines of the one
+// more copy that every symbolic result leaves; an ErrorObject when it is
+// beyond the limits.
 ObjectPtr finishSymbolic(AlgebraicPtr built);
 
 } // namespace rirezi

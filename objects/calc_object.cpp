@@ -1,10 +1,5 @@
 #include "objects/calc_object.h"
 
-#include <iostream>
-#include <streambuf>
-
-#include "objects/diagnostics.h"
-
 namespace rirezi {
 
 std::string CalcObject::toText() const { return {}; }
@@ -26,32 +21,6 @@ std::string NameObject::toText() const { return "'" + name_ + "'"; }
 
 ObjectPtr NameObject::duplicate() const {
     return std::make_unique<NameObject>(name_, value_ ? value_->duplicate() : nullptr);
-}
-
-namespace {
-std::ostream* gDiagnostics = nullptr;
-}
-
-std::ostream& diagnosticStream() { return gDiagnostics ? *gDiagnostics : std::cerr; }
-
-namespace {
-class NullBuffer : public std::streambuf {
-  protected:
-    int overflow(int c) override { return c; }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-} // namespace
-
-void discardDiagnostics() {
-    static NullBuffer buffer;
-    static std::ostream sink(&buffer);
-    gDiagnostics = &sink;
-}
-
-std::ostream* setDiagnosticStream(std::ostream* stream) {
-    std::ostream* previous = gDiagnostics ? gDiagnostics : &std::cerr;
-    gDiagnostics = stream;
-    return previous;
 }
 
 } // namespace rirezi

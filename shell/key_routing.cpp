@@ -4,6 +4,7 @@
 #include "engine/keys.h"
 #include "engine/settings.h"
 #include "engine/stack_display.h"
+#include "objects/diagnostics.h"
 
 namespace rirezi {
 
@@ -97,11 +98,13 @@ void characterBranch(Calculator& calc, int ch) {
     }
 }
 
-// An error shown by a key stays on lines 0 and 1 until the next key
-// rebuilds them; the flag only lasts while the key that showed it runs, so
-// that a direct key's error (ENTER's) does not outlive the next key.
+// The end of every routed key. An error shown by the key stays on lines 0
+// and 1 until the next key rebuilds them; the flag only lasts while the key
+// that showed it runs, so that a direct key's error (ENTER's) does not
+// outlive the next key. The diagnostic lines the key left are written out.
 RouteOutcome finishKey(RouteOutcome outcome) {
     errorShown = 0;
+    flushDiagnostics();
     return outcome;
 }
 

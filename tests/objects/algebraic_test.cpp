@@ -106,5 +106,30 @@ TEST_F(AlgebraicTest, RealLeavesFollowTheDisplayFormat) {
     EXPECT_EQ(expr->toText(), "'X+3.33E-01'");
 }
 
+// The display asks for the text again after every key; whatever is kept
+// between the calls, a change of a setting shows on the next one.
+TEST_F(AlgebraicTest, TextFollowsEveryChangeOfTheDisplaySettings) {
+    ObjectPtr expr =
+        bin(bin(name("X"), OP_ADD, num(1.0 / 3)), OP_ADD, std::make_unique<BinaryObject>(10));
+    const std::string standard = expr->toText();
+    struct Row {
+        const char* name;
+        int format, digits, base;
+    } rows[] = {
+        {"scientific", 2, 2, 2}, {"moreDigits", 2, 4, 2}, {"hexadecimal", 2, 4, 1},
+        {"fixed", 1, 4, 1},      {"asAtFirst", 0, 12, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        formatMode = row.format;
+        digitCount = row.digits;
+        baseMode = row.base;
+        const std::string kept = expr->toText();
+        const std::string fresh = expr->duplicate()->toText(); // a copy has kept nothing
+        EXPECT_EQ(kept, fresh);
+    }
+    EXPECT_EQ(expr->toText(), standard);
+}
+
 } // namespace
 } // namespace rirezi
