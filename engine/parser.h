@@ -67,8 +67,8 @@ int parseLine(CommandParser& parser, ObjectStack& stack, const std::string& text
 // one expression, or one too deep.
 AlgebraicPtr fromText(const std::string& text);
 
-// The symbolic result of a function: a copy of what fromText reads from the
-// text (the copy writes the "CA -> " lines); an ErrorObject when it fails.
+// The symbolic result of a function: what fromText reads from the text,
+// with the "CA -> " lines of one copy of it; an ErrorObject when it fails.
 ObjectPtr symbolicFromText(const std::string& text);
 
 } // namespace rirezi

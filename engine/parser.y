@@ -377,7 +377,10 @@ AlgebraicPtr fromText(const std::string& text) {
 ObjectPtr symbolicFromText(const std::string& text) {
     AlgebraicPtr read = fromText(text);
     if (!read) return makeError();
-    return read->duplicate();
+    // The lines of the one more copy every symbolic result leaves; the
+    // expression read is handed on itself.
+    writeCopyLines(*read);
+    return read;
 }
 
 } // namespace rirezi
