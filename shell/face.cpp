@@ -6,6 +6,7 @@
 #include "gui/help.h"
 #include "gui/window_protocol.h"
 #include "shell/face_code_page.h"
+#include "shell/face_fonts.h"
 #include "shell/face_menu.h"
 #include "shell/key_routing.h"
 #include "shell/tool_windows.h"
@@ -133,6 +134,7 @@ void loadSequence(Face& face) {
     GuiWindow spc;
     findControl(face.gui, face.window, spc, FACE_KEY_SPC, "Push Button");
     setFocus(face.gui, spc);
+    fitDisplayFonts(face);
     refreshDisplay(face);
 }
 
@@ -141,6 +143,7 @@ void positionChanged(Face& face, Hwnd hwnd, MsgParam mp1) {
     const auto* pos = platform::toPointer<platform::WindowPos>(mp1);
     if (!pos || !(pos->flags & platform::SWP_SIZE)) return;
     broadcastParentResized(face.gui, hwnd);
+    fitDisplayFonts(face);
     face.shell.mainX = getProperty(face.gui, face.window, PROPERTY_X);
     face.shell.mainY = getProperty(face.gui, face.window, PROPERTY_Y);
     face.shell.mainPosSaved = 1;

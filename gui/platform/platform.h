@@ -203,6 +203,13 @@ class Platform {
     bool setPresParams(Hwnd hwnd, const PresParams& update);
     // The font in use: point size and face name.
     std::pair<int, std::string> fontAttributes(Hwnd hwnd) const;
+    // Sizes the fonts of windows for lines of `columns` characters: one size
+    // and width for all of them, at which such a line fills the narrowest
+    // text area and its line height fits the lowest (for an entry field the
+    // part that shows the text). Each window keeps its face and attributes,
+    // and its presentation parameters the font they name, through later
+    // changes of them too.
+    bool fitFont(const std::vector<Hwnd>& windows, int columns);
 
     // Modal loops. processModal shows nothing itself; it runs until the
     // window is dismissed or the program quits, keeping the owner from input.

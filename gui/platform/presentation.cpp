@@ -1,7 +1,9 @@
 #include "gui/platform/presentation.h"
 
+#include <QFontMetricsF>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -89,6 +91,17 @@ char16_t lookUp(const GlyphEntry* begin, const GlyphEntry* end, char16_t c, bool
     return c;
 }
 
+// Qt's range of stretch factors.
+constexpr int MAX_STRETCH = 4000;
+
+// How wide `line` is in font at fit, and how high a line of it is.
+QSizeF extent(const QFont& font, const QPaintDevice* device, const FontFit& fit,
+              const QString& line) {
+    const QFont f = fittedFont(font, fit);
+    const QFontMetricsF metrics = device ? QFontMetricsF(f, device) : QFontMetricsF(f);
+    return {metrics.horizontalAdvance(line), metrics.height()};
+}
+
 QColor colour(std::uint32_t rgb) { return QColor::fromRgb(rgb); }
 
 void setRoles(QPalette& palette, QPalette::ColorGroup group,
@@ -139,6 +152,42 @@ QFont fontOf(const FontParts& parts) {
     }
     font.setBold(bold);
     font.setItalic(italic);
+    return font;
+}
+
+FontFit fitFont(const QFont& font, const QPaintDevice* device, QSizeF area, int columns) {
+    if (columns < 1 || area.width() <= 0 || area.height() <= 0) return {};
+    // Zeros measure the line: the faces fitted are monospaced, and digits
+    // are what the lines mostly show.
+    const QString line(columns, u'0');
+    auto fits = [&](const FontFit& fit) {
+        const QSizeF size = extent(font, device, fit, line);
+        return size.width() <= area.width() && size.height() <= area.height();
+    };
+    // Sizes do not scale exactly (glyphs snap to the pixel grid), so start
+    // where proportion says and step to the largest size that fits.
+    const QSizeF large = extent(font, device, {100, 100}, line);
+    FontFit fit{std::max(1, int(100 * std::min(area.width() / large.width(),
+                                               area.height() / large.height()))),
+                100};
+    while (fit.pixelSize > 1 && !fits(fit))
+        --fit.pixelSize;
+    while (fits({fit.pixelSize + 1, 100}))
+        ++fit.pixelSize;
+    // The height may have held the size back: widen the characters to the width.
+    const double width = extent(font, device, fit, line).width();
+    fit.stretch = std::clamp(int(100 * area.width() / width), 100, MAX_STRETCH);
+    while (fit.stretch > 100 && !fits(fit))
+        --fit.stretch;
+    while (fit.stretch < MAX_STRETCH && fits({fit.pixelSize, fit.stretch + 1}))
+        ++fit.stretch;
+    return fit;
+}
+
+QFont fittedFont(QFont font, const FontFit& fit) {
+    if (fit.pixelSize <= 0) return font;
+    font.setPixelSize(fit.pixelSize);
+    font.setStretch(fit.stretch);
     return font;
 }
 

@@ -8,6 +8,7 @@
 // names meet real fonts.
 
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "gui/platform/templates.h"
 
+class QPaintDevice;
 class QWidget;
 
 namespace rirezi::platform {
@@ -32,6 +34,23 @@ std::optional<FontParts> parseFontText(std::string_view text);
 
 // The Qt font that shows a template face.
 QFont fontOf(const FontParts& parts);
+
+// A font's size fitted to an area: in pixels, which do not depend on the
+// screen's resolution or scale, and its stretch, the percentage of its usual
+// width.
+struct FontFit {
+    int pixelSize = 0; // 0: not fitted
+    int stretch = 100;
+};
+
+// The fit at which `columns` characters of font, as device lays them out,
+// fill the width of area and its line height fits the area's height: the
+// largest size at which both fit at the usual width, then the characters
+// widened until they fill the width. They are never narrowed.
+FontFit fitFont(const QFont& font, const QPaintDevice* device, QSizeF area, int columns);
+
+// font at the size and stretch of fit; unchanged when fit is empty.
+QFont fittedFont(QFont font, const FontFit& fit);
 
 // Whether the face draws letters as the symbols of a symbol character set.
 bool isSymbolFace(std::string_view fontText);

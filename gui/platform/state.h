@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "gui/platform/platform.h"
+#include "gui/platform/presentation.h"
 #include "gui/platform/profile.h"
 
 class QKeyEvent;
@@ -37,6 +38,7 @@ struct WindowRecord {
     Style style = 0;
     std::string text; // as the program gave it: titles, button and static texts
     PresParams presParams;
+    FontFit fontFit; // the size fitFont gave the font, over the presentation parameter's
     WindowProc procedure;
     std::vector<std::uint8_t> words;
     std::shared_ptr<void> userData;

@@ -4,9 +4,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWindow>
 
 #include "gui/platform/presentation.h"
@@ -14,6 +18,57 @@
 #include "gui/platform/widgets.h"
 
 namespace rirezi::platform {
+
+namespace {
+
+// QLineEdit keeps two pixels free on either side of its text.
+constexpr int LINE_EDIT_MARGIN = 2;
+
+// Where a window's text goes. An entry field draws it inside its contents
+// and text margins, less its own margins, and scrolls once the text's width,
+// rounded, and a pixel for the cursor are more than that.
+QSizeF textArea(const WindowRecord& r) {
+    auto* edit = qobject_cast<QLineEdit*>(r.widget.data());
+    if (!edit) return r.widget->contentsRect().size();
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    const QRect contents = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                               .marginsRemoved(edit->textMargins());
+    return {contents.width() - 2 * LINE_EDIT_MARGIN - 1.5, double(contents.height())};
+}
+
+// Where a text ends when blanks at its end do not count.
+qsizetype endOfShown(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    return end;
+}
+
+// A field shows the part of a text too long for it where its cursor stands,
+// at the end. A read-only field shows text, not typing: blanks at its end
+// never push the text out of view, and a text longer than the field shows
+// its last character that is not a blank.
+void showFromStart(const WindowRecord& r, QLineEdit& edit) {
+    const QString text = edit.text();
+    const qsizetype end = endOfShown(text);
+    const bool fits =
+        QFontMetricsF(edit.font(), &edit).horizontalAdvance(text.left(end)) <= textArea(r).width();
+    edit.setCursorPosition(fits ? 0 : int(end));
+}
+
+// The window's font from its presentation parameter, at the size it was fitted to.
+void applyFontFit(WindowRecord& r) {
+    if (!r.widget || r.fontFit.pixelSize <= 0) return;
+    const auto parts = parseFontText(r.presParams.font);
+    r.widget->setFont(fittedFont(parts ? fontOf(*parts) : r.widget->font(), r.fontFit));
+}
+
+} // namespace
 
 void notifyGeometry(Platform::State& s, WindowRecord& r) {
     if (!r.widget) return;
@@ -186,9 +241,10 @@ void refreshText(Platform::State&, WindowRecord& r) {
         button->setText(mnemonicText(shown));
         // The mnemonic is underlined, but the dialog keyboard answers it, not Qt.
         button->setShortcut(QKeySequence());
-    } else if (auto* edit = qobject_cast<QLineEdit*>(w))
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(shown);
-    else if (auto* mle = qobject_cast<QPlainTextEdit*>(w))
+        if (edit->isReadOnly()) showFromStart(r, *edit);
+    } else if (auto* mle = qobject_cast<QPlainTextEdit*>(w))
         mle->setPlainText(QString::fromStdString(r.text));
     else if (auto* combo = qobject_cast<QComboBox*>(w))
         combo->setEditText(shown);
@@ -206,6 +262,7 @@ bool Platform::setPresParams(Hwnd hwnd, const PresParams& update) {
     if (!r || !r->widget) return false;
     mergePresParams(r->presParams, update);
     applyPresParams(r->widget, r->presParams);
+    applyFontFit(*r);
     // The face decides how the text is drawn; an entry field keeps what was typed.
     if (r->kind != WidgetKind::EntryField && r->kind != WidgetKind::Mle &&
         r->kind != WidgetKind::ComboBox)
@@ -218,8 +275,32 @@ std::pair<int, std::string> Platform::fontAttributes(Hwnd hwnd) const {
     auto* r = s->find(hwnd);
     if (!r || !r->widget) return {0, {}};
     const QFont font = r->widget->font();
-    if (auto parts = parseFontText(r->presParams.font)) return {font.pointSize(), parts->face};
-    return {font.pointSize(), font.family().toStdString()};
+    // A fitted font has a size in pixels; its size in points is the one it shows at.
+    const int points = font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
+    if (auto parts = parseFontText(r->presParams.font)) return {points, parts->face};
+    return {points, font.family().toStdString()};
+}
+
+bool Platform::fitFont(const std::vector<Hwnd>& windows, int columns) {
+    std::vector<WindowRecord*> records;
+    QSizeF area(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    for (Hwnd hwnd : windows) {
+        auto* r = s->require(hwnd);
+        if (!r || !r->widget) return false;
+        records.push_back(r);
+        area = area.boundedTo(textArea(*r));
+    }
+    if (records.empty()) return false;
+    WindowRecord& first = *records.front();
+    const auto parts = parseFontText(first.presParams.font);
+    const FontFit fit = platform::fitFont(parts ? fontOf(*parts) : first.widget->font(),
+                                          first.widget.data(), area, columns);
+    if (fit.pixelSize <= 0) return false;
+    for (auto* r : records) {
+        r->fontFit = fit;
+        applyFontFit(*r);
+    }
+    return true;
 }
 
 bool Platform::fillRect(PaintContext& ctx, int x, int y, int cx, int cy, std::uint32_t rgb) {

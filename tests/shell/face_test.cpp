@@ -2,17 +2,23 @@
 // clicks reach the engine and the display lines show its result.
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 
+#include "engine/stack_display.h"
 #include "gui/control_classes.h"
 #include "gui/default_handling.h"
 #include "gui/help.h"
 #include "gui/window_protocol.h"
+#include "objects/real_object.h"
+#include "objects/simple_objects.h"
 #include "shell/face.h"
+#include "shell/face_fonts.h"
 #include "shell/face_menu.h"
 
 using namespace rirezi;
@@ -59,6 +65,39 @@ class FaceTest : public QObject {
     }
     std::shared_ptr<std::vector<std::uint16_t>> recorded;
     Hwnd menuBar() { return gui->platform.frameMenu(face->window.window); }
+    QLineEdit* field(std::uint16_t id) { return qobject_cast<QLineEdit*>(widget(id)); }
+    // How wide a line of `columns` characters is in the field's font.
+    double lineWidth(std::uint16_t id, int columns) {
+        return QFontMetricsF(field(id)->font(), field(id))
+            .horizontalAdvance(QString(columns, u'0'));
+    }
+    // The field shows the whole of its text: its first character at the
+    // left and its last but blanks within the field, nothing out of view.
+    bool showsWholeText(std::uint16_t id) {
+        QLineEdit* f = field(id);
+        f->grab(); // the field works out what it shows when it paints
+        const int middle = f->height() / 2;
+        int end = int(f->text().size());
+        while (end > 0 && f->text()[end - 1] == u' ')
+            --end;
+        return f->cursorPositionAt(QPoint(1, middle)) == 0 &&
+               f->cursorPositionAt(QPoint(f->width() - 1, middle)) >= end;
+    }
+    // The fields first to last share one font, as high as their lowest one
+    // allows, and a line of `columns` characters fills the width of the
+    // last, less the few pixels the field keeps free at its sides.
+    void checkFontFits(std::uint16_t first, std::uint16_t last, int columns) {
+        const QFont font = field(last)->font();
+        for (std::uint16_t id = first; id <= last; ++id) {
+            QCOMPARE(field(id)->font().pixelSize(), font.pixelSize());
+            QCOMPARE(field(id)->font().stretch(), font.stretch());
+            QVERIFY(QFontMetricsF(font, field(id)).height() <= field(id)->height());
+        }
+        const double width = lineWidth(last, columns), room = field(last)->width();
+        QVERIFY2(width > 0.97 * room && width < room - 4,
+                 qPrintable(
+                     QString("%1 columns take %2 of %3 pixels").arg(columns).arg(width).arg(room)));
+    }
 
   private slots:
     void init() {
@@ -108,6 +147,61 @@ class FaceTest : public QObject {
                  level1.c_str());
         QCOMPARE(lineText(3006), calc.displayLines[5]);
         QVERIFY(calc.displayLines[5].find_first_not_of(' ', 2) == std::string::npos);
+    }
+
+    void displayFontsFillTheFields_data() {
+        QTest::addColumn<int>("displayWidth");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("narrowest: a cut line is longer than the width") << 22 << 21;
+        QTest::newRow("usual") << 23 << 21;
+        QTest::newRow("wide") << 40 << 38;
+        QTest::newRow("widest") << 49 << 47;
+    }
+    // The stack lines' font follows the display width; the top lines' stays.
+    void displayFontsFillTheFields() {
+        QFETCH(int, displayWidth);
+        QFETCH(int, columns);
+        const QFont topFont = field(FACE_DISPLAY_FIRST)->font();
+        calc.displayWidth = displayWidth;
+        QCOMPARE(stackLineColumns(calc), columns);
+        fitDisplayFonts(*face);
+        checkFontFits(FACE_DISPLAY_FIRST + 3, FACE_DISPLAY_FIRST + 6, columns);
+        checkFontFits(FACE_DISPLAY_FIRST, FACE_DISPLAY_FIRST + 2, FACE_TOP_LINE_COLUMNS);
+        QCOMPARE(field(FACE_DISPLAY_FIRST)->font(), topFont);
+
+        // A value padded to the width and a text (cut to its end when the
+        // width is small), and the top lines with their blanks, each shown
+        // exactly as the engine wrote it.
+        calc.stack.push(std::make_unique<StringObject>(std::string(40, 'S')));
+        calc.stack.push(std::make_unique<RealObject>(1.0 / 3));
+        redrawStack(calc, 1, 4);
+        refreshDisplay(*face);
+        for (std::uint16_t id = FACE_DISPLAY_FIRST; id < FACE_DISPLAY_FIRST + FACE_DISPLAY_LINES;
+             ++id) {
+            QCOMPARE(lineText(id), calc.displayLines[id - FACE_DISPLAY_FIRST]);
+            QVERIFY2(showsWholeText(id), lineText(id).c_str());
+        }
+        // The longer of the two stack lines takes every column.
+        QCOMPARE(int(std::max(calc.displayLines[5].size(), calc.displayLines[6].size())), columns);
+    }
+
+    // Loading fits the fonts; a size change fits them to a display width
+    // changed since. A later change of colours keeps the fitted size, and
+    // the fields still name the template's font.
+    void fittedFontsFollowTheFace() {
+        QVERIFY(lineWidth(3007, 21) > 0.97 * field(3007)->width());
+        QVERIFY(showsWholeText(3004)); // "4:" and the blanks of the first display
+        calc.displayWidth = 40;
+        const platform::WindowPos pos = gui->platform.windowPos(face->window.window);
+        gui->platform.setWindowPos(face->window.window, 0, 0, pos.cx + 10, pos.cy,
+                                   platform::SWP_SIZE);
+        checkFontFits(3004, 3007, 38);
+        gui->platform.setPresParams(gui->platform.childWithId(face->window.window, 3007),
+                                    {.foreground = 0x202020});
+        checkFontFits(3004, 3007, 38);
+        GuiWindow level1;
+        findControl(*gui, face->window, level1, 3007, "Entry Field");
+        QCOMPARE(fontText(*gui, level1), std::string("10.Vespera"));
     }
 
     // Typed keys take the keyboard route: "7" then Enter on the focused SPC key.
