@@ -397,6 +397,15 @@ void ProfileValues::set(std::string path, std::string bytes) {
     list.push_back({std::move(path), std::move(bytes)});
 }
 
+bool ProfileValues::operator==(const ProfileValues& other) const {
+    if (list.size() != other.list.size()) return false;
+    for (const Entry& entry : list) {
+        const std::string* bytes = other.find(entry.path);
+        if (!bytes || *bytes != entry.bytes) return false;
+    }
+    return true;
+}
+
 std::string profilePath(std::string_view app, std::string_view key) {
     std::string path(app);
     path += '/';

@@ -29,14 +29,14 @@ class ProfileValues {
     struct Entry {
         std::string path;
         std::string bytes;
-        bool operator==(const Entry&) const = default;
     };
 
     const std::string* find(std::string_view path) const;
     // Replaces the value of a known path where it stands, or appends one.
     void set(std::string path, std::string bytes);
     const std::vector<Entry>& entries() const { return list; }
-    bool operator==(const ProfileValues& other) const { return list == other.list; }
+    // The same paths with the same bytes, in any order.
+    bool operator==(const ProfileValues& other) const;
 
   private:
     std::vector<Entry> list;
