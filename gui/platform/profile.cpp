@@ -110,7 +110,11 @@ bool ProfileStore::close(ProfileHandle profile) {
     if (it == profiles.end()) return false;
     const OpenProfile closing = std::move(it->second);
     profiles.erase(it);
-    return !closing.changed || replaceFile(closing.path, formatProfile(closing.values));
+    if (!closing.changed) return true;
+    // Escapes can make a rewritten file larger than the one read; one that
+    // the next open would refuse is not written.
+    const std::string text = formatProfile(closing.values);
+    return text.size() <= PROFILE_SIZE_LIMIT && replaceFile(closing.path, text);
 }
 
 std::optional<std::string> ProfileStore::read(ProfileHandle profile, const std::string& app,

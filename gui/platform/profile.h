@@ -28,8 +28,9 @@ class ProfileStore {
     // A file that does not exist is created empty; 0 when it cannot be
     // opened or created.
     ProfileHandle open(const std::string& path);
-    // False when the changes could not be written; the old file then stays.
-    // A profile that was only read is not written again.
+    // False when the changes could not be written, or would make the file
+    // larger than PROFILE_SIZE_LIMIT; the old file then stays. A profile
+    // that was only read is not written again.
     bool close(ProfileHandle profile);
     std::optional<std::string> read(ProfileHandle profile, const std::string& app,
                                     const std::string& key) const;

@@ -326,6 +326,21 @@ class Profile : public QObject {
                  QStringList{PROFILE});
     }
 
+    // Plain values written back as byte arrays take more room: a rewrite
+    // that would pass 1 MiB is refused, and the old file stays readable.
+    void aRewriteOverTheLimitIsRefused() {
+        QByteArray file = "[RIREZI]\n";
+        for (int i = 0; file.size() < (1 << 20) - 16; ++i)
+            file += "k" + QByteArray::number(i) + "=v\n";
+        putFile(PROFILE, file);
+        const ProfileHandle profile = openProfile(*gui, PROFILE);
+        QVERIFY(profile != 0);
+        const std::int16_t one = 1;
+        writeProfileData(*gui, profile, APP, "SaveOnExit", &one, 1, 2);
+        QCOMPARE(closeProfile(*gui, profile), -1);
+        QCOMPARE(contents(PROFILE), file);
+    }
+
     // A profile reached through a link is written where the link points, and
     // keeps its permissions.
     void aRewriteKeepsTheLinkAndThePermissions() {
