@@ -28,7 +28,7 @@ FUZZ_TIMEOUT ?= 30
 # that build large expressions otherwise grows the fuzzer's resident size
 # without any leak.
 FUZZ_ASAN_OPTIONS := quarantine_size_mb=32:allocator_release_to_os_interval_ms=1000
-FUZZERS := parse_fuzzer text_fuzzer keys_fuzzer
+FUZZERS := parse_fuzzer text_fuzzer keys_fuzzer profile_fuzzer
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
 .PHONY: all build deps configure test run clean check-sanitize fuzz fuzz-build bench
@@ -71,11 +71,12 @@ check-sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer targets (clang) in build-fuzz/; each runs FUZZ_SECONDS on a
-# working copy of its seed corpus in fuzz/corpus/<name>.
+# working copy of its seed corpus in fuzz/corpus/<name>. Only the fuzz
+# targets are built, not the desktop program.
 fuzz-build: deps
 	@CXX=clang++ CC=clang cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRIREZI_FUZZ=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS)
+	@cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
 
 fuzz: fuzz-build
 	@for f in $(FUZZERS); do \

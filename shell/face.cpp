@@ -9,6 +9,7 @@
 #include "shell/face_fonts.h"
 #include "shell/face_menu.h"
 #include "shell/key_routing.h"
+#include "shell/profile.h"
 #include "shell/tool_windows.h"
 
 namespace rirezi {
@@ -16,8 +17,8 @@ namespace rirezi {
 namespace {
 
 // The profile, read once as the face is loaded and written by Save.
-void readSavedProfile(Face&) {}
-void saveProfile(Face&) {}
+void readSavedProfile(Face& face) { readProfile(face.gui, face.calc, face.shell); }
+void saveProfile(Face& face) { writeProfile(face.gui, face.calc, face.shell); }
 
 // The routing's virtual keys from the platform's.
 VirtualKey routingKey(std::uint16_t vk) {

@@ -8,16 +8,16 @@
 namespace rirezi {
 
 struct ShellState {
-    // Kept in the profile.
+    // Kept in the profile; all 0 and empty until the profile is read.
     std::int16_t saveOnExit = 0;
     std::int16_t mainPosSaved = 0, mainX = 0, mainY = 0;
     std::int16_t partsPosSaved = 0, partsX = 0, partsY = 0;
     std::int16_t basePosSaved = 0, baseX = 0, baseY = 0;
     std::int16_t settingsPosSaved = 0, settingsX = 0, settingsY = 0;
     std::int16_t editorPosSaved = 0, editorX = 0, editorY = 0, editorCx = 0, editorCy = 0;
-    std::int16_t displayWidthSetting = 23;
-    std::string displayWidthText = "23";
-    std::string digitsText = "9";
+    std::int16_t displayWidthSetting = 0;
+    std::string displayWidthText; // the settings dialog's texts, as last accepted
+    std::string digitsText;
     std::int16_t baseSetting = 0, formatSetting = 0, angleSetting = 0;
 
     // Open flags: 1 from the moment a window is loaded until it is closed.

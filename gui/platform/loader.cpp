@@ -18,6 +18,7 @@
 #include <QSvgRenderer>
 #include <cmath>
 
+#include "gui/platform/placement.h"
 #include "gui/platform/presentation.h"
 #include "gui/platform/state.h"
 #include "gui/platform/widgets.h"
@@ -229,7 +230,8 @@ void placeWidget(Platform::State& s, WindowRecord& r, int x, int y, int cx, int 
     QWidget* w = r.widget;
     if (!w) return;
     const QRect area = parentArea(s, r);
-    const QRect place(area.left() + x, area.top() + area.height() - (y + cy), cx, cy);
+    QRect place(area.left() + x, area.top() + area.height() - (y + cy), cx, cy);
+    if (w->isWindow() && r.kind != WidgetKind::Help) place = placedOnScreen(*w, place);
     if (w->isWindow() && r.kind != WidgetKind::Plain && r.kind != WidgetKind::Help &&
         !(r.style & FCF_SIZEBORDER))
         w->setFixedSize(place.size());

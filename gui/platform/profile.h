@@ -1,26 +1,36 @@
 #pragma once
 // Profile files: (application, key) -> bytes, with each value's exact size
-// kept. The file is an INI file written by QSettings, values as byte arrays.
-// Changes are written when the profile is closed, and QSettings writes
-// through a temporary file that is renamed over the profile, so a crash
-// leaves the old profile or the new one, never half of one.
+// kept, in the INI layout of profile_format.h. Standard library and POSIX
+// only.
+//
+// Opening reads the whole file; changes are written when the profile is
+// closed, through a temporary file beside it that is renamed over it, so
+// that a crash or a kill leaves the old profile or the new one, never half
+// of one. A file that is not a regular file, or is larger than
+// PROFILE_SIZE_LIMIT, cannot be opened: nothing is read from it and
+// nothing is written over it.
 
-#include <QSettings>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "gui/platform/message.h"
+#include "gui/platform/profile_format.h"
 
 namespace rirezi::platform {
 
+// Far more than any profile holds (the program's own takes under 1 KiB).
+inline constexpr std::size_t PROFILE_SIZE_LIMIT = 1 << 20;
+
 class ProfileStore {
   public:
-    // A file that does not exist is created empty; 0 when it cannot be.
+    // A file that does not exist is created empty; 0 when it cannot be
+    // opened or created.
     ProfileHandle open(const std::string& path);
-    // False when the changes could not be written; the old file then stays.
+    // False when the changes could not be written, or would make the file
+    // larger than PROFILE_SIZE_LIMIT; the old file then stays. A profile
+    // that was only read is not written again.
     bool close(ProfileHandle profile);
     std::optional<std::string> read(ProfileHandle profile, const std::string& app,
                                     const std::string& key) const;
@@ -28,9 +38,13 @@ class ProfileStore {
                std::string_view bytes);
 
   private:
-    QSettings* find(ProfileHandle profile) const;
+    struct OpenProfile {
+        std::string path; // absolute: the current folder may change before closing
+        ProfileValues values;
+        bool changed = false;
+    };
 
-    std::map<ProfileHandle, std::unique_ptr<QSettings>> profiles;
+    std::map<ProfileHandle, OpenProfile> profiles;
     ProfileHandle next = 1;
 };
 

@@ -1,0 +1,205 @@
+// Arbitrary bytes as "RIREZI.INI". readProfile takes what it can make sense
+// of and never writes; writeProfile then stores the fields it read, so that
+// a fresh run reads the same fields back, and the rewritten file keeps every
+// other value the file held. The profile runs through the real framework on
+// Qt's offscreen platform, in a folder of its own (in memory where /dev/shm
+// exists, as every input writes the file several times).
+#include <QApplication>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/calculator.h"
+#include "engine/settings.h"
+#include "fuzz/fuzz_support.h"
+#include "gui/platform/profile.h"
+#include "gui/platform/profile_format.h"
+#include "objects/diagnostics.h"
+#include "shell/profile.h"
+
+using namespace rirezi;
+using rirezi::fuzz::fail;
+
+namespace {
+
+std::filesystem::path folder;
+Gui* gui = nullptr;
+
+void removeFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void enterOwnFolder() {
+    const std::filesystem::path shm = "/dev/shm";
+    std::string pattern =
+        ((::access(shm.c_str(), W_OK) == 0) ? shm : std::filesystem::temp_directory_path()) /
+        "rirezi-profile-fuzz-XXXXXX";
+    if (!::mkdtemp(pattern.data()) || ::chdir(pattern.c_str()) != 0) fail("folder", pattern);
+    folder = pattern;
+    std::atexit(removeFolder);
+}
+
+void writeFile(std::string_view bytes) {
+    std::ofstream out(PROFILE_FILE, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!out) fail("writing the input", "");
+}
+
+std::string readFile() {
+    std::ifstream in(PROFILE_FILE, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// What one run of the program takes from the profile.
+struct Run {
+    Calculator calc;
+    ShellState shell;
+    int baseMode = 0, formatMode = 0, angleMode = 0;
+
+    explicit Run(Gui& gui) {
+        initCalculator(calc);
+        resetEngineSettings();
+        readProfile(gui, calc, shell);
+        baseMode = rirezi::baseMode;
+        formatMode = rirezi::formatMode;
+        angleMode = rirezi::angleMode;
+    }
+};
+
+void compare(const Run& a, const Run& b) {
+    const ShellState &s = a.shell, &t = b.shell;
+    const std::int16_t first[] = {s.saveOnExit,
+                                  s.mainPosSaved,
+                                  s.mainX,
+                                  s.mainY,
+                                  s.partsPosSaved,
+                                  s.partsX,
+                                  s.partsY,
+                                  s.basePosSaved,
+                                  s.baseX,
+                                  s.baseY,
+                                  s.settingsPosSaved,
+                                  s.settingsX,
+                                  s.settingsY,
+                                  s.editorPosSaved,
+                                  s.editorX,
+                                  s.editorY,
+                                  s.editorCx,
+                                  s.editorCy,
+                                  s.displayWidthSetting,
+                                  s.baseSetting,
+                                  s.formatSetting,
+                                  s.angleSetting};
+    const std::int16_t second[] = {t.saveOnExit,
+                                   t.mainPosSaved,
+                                   t.mainX,
+                                   t.mainY,
+                                   t.partsPosSaved,
+                                   t.partsX,
+                                   t.partsY,
+                                   t.basePosSaved,
+                                   t.baseX,
+                                   t.baseY,
+                                   t.settingsPosSaved,
+                                   t.settingsX,
+                                   t.settingsY,
+                                   t.editorPosSaved,
+                                   t.editorX,
+                                   t.editorY,
+                                   t.editorCx,
+                                   t.editorCy,
+                                   t.displayWidthSetting,
+                                   t.baseSetting,
+                                   t.formatSetting,
+                                   t.angleSetting};
+    for (std::size_t i = 0; i < std::size(first); ++i)
+        if (first[i] != second[i]) fail("short field read back differently", std::to_string(i));
+    if (s.displayWidthText != t.displayWidthText) fail("display-width text", t.displayWidthText);
+    if (s.digitsText != t.digitsText) fail("digits text", t.digitsText);
+    if (a.calc.displayWidth != b.calc.displayWidth) fail("display width", "");
+    if (a.baseMode != b.baseMode || a.formatMode != b.formatMode || a.angleMode != b.angleMode)
+        fail("running modes", "");
+    if (a.calc.angleState != b.calc.angleState || a.calc.displayLines != b.calc.displayLines)
+        fail("angle state or display lines", "");
+}
+
+// The values the rewritten file must hold: those of the input, with the
+// program's own keys as written.
+platform::ProfileValues expectedAfterWrite(std::string_view input, std::string_view written) {
+    platform::ProfileValues expected = platform::parseProfile(input);
+    const platform::ProfileValues own = platform::parseProfile(written);
+    for (const auto& entry : own.entries())
+        expected.set(entry.path, entry.bytes);
+    return expected;
+}
+
+// The profile lives in the current folder, so the fuzzer works in a folder
+// of its own. libFuzzer reads its arguments after this function and writes
+// crash inputs relative to the current folder: the corpus folders are made
+// absolute here, and crash inputs go where the fuzzer was started.
+void keepPathsOfArguments(int& argc, char**& argv) {
+    static std::vector<std::string> args;
+    static std::vector<char*> pointers;
+    bool prefixGiven = false;
+    for (int i = 0; i < argc; ++i) {
+        std::string arg = argv[i];
+        prefixGiven = prefixGiven || arg.rfind("-artifact_prefix=", 0) == 0;
+        if (i > 0 && arg.front() != '-') arg = std::filesystem::absolute(arg).string();
+        args.push_back(arg);
+    }
+    if (!prefixGiven)
+        args.push_back("-artifact_prefix=" + std::filesystem::current_path().string() + "/");
+    for (std::string& arg : args)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    argc = int(args.size());
+    argv = pointers.data();
+}
+
+} // namespace
+
+// Fontconfig, under Qt's font database, keeps some of its caches until the
+// process ends without a pointer that the leak checker can see.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    discardDiagnostics();
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int qtArgc = 1;
+    static char name[] = "profile_fuzzer";
+    static char* qtArgv[] = {name, nullptr};
+    // Both live as long as the process. The framework is made here, before
+    // the inputs, because the fonts it measures keep memory of their own.
+    new QApplication(qtArgc, qtArgv);
+    gui = new Gui;
+    keepPathsOfArguments(*argc, *argv);
+    enterOwnFolder();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > platform::PROFILE_SIZE_LIMIT) return 0; // never opened at all
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    writeFile(input);
+    const Run first(*gui);
+    if (readFile() != input) fail("reading changed the file", "");
+    writeProfile(*gui, first.calc, first.shell);
+    const std::string rewritten = readFile();
+    const Run second(*gui);
+    compare(first, second);
+
+    // Only the program's keys change; everything else the file held stays.
+    ::unlink(PROFILE_FILE);
+    writeProfile(*gui, first.calc, first.shell); // the program's keys alone
+    if (platform::parseProfile(rewritten) != expectedAfterWrite(input, readFile()))
+        fail("a rewrite lost or changed other values", "");
+    return 0;
+}

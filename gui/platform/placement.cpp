@@ -1,0 +1,83 @@
+#include "gui/platform/placement.h"
+
+#include <QGuiApplication>
+#include <QRegion>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
+
+namespace rirezi::platform {
+
+namespace {
+
+bool coveredBy(const QRect& area, const QList<QRect>& screens) {
+    QRegion uncovered(area);
+    for (const QRect& screen : screens)
+        uncovered -= screen;
+    return uncovered.isEmpty();
+}
+
+// The squared distance between two rectangles; 0 when they touch or meet.
+long long distance(const QRect& a, const QRect& b) {
+    const long long dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
+    const long long dy = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
+    return dx * dx + dy * dy;
+}
+
+long long overlap(const QRect& a, const QRect& b) {
+    const QRect common = a.intersected(b);
+    return common.isEmpty() ? 0 : (long long)common.width() * common.height();
+}
+
+// The screen that shows most of the frame, or, when none shows any, the
+// one closest to it.
+const QRect& nearestScreen(const QRect& frame, const QList<QRect>& screens) {
+    const QRect* best = &screens.front();
+    for (const QRect& screen : screens) {
+        const long long a = overlap(frame, screen), b = overlap(frame, *best);
+        if (a > b || (a == b && a == 0 && distance(frame, screen) < distance(frame, *best)))
+            best = &screen;
+    }
+    return *best;
+}
+
+// The start of a span of `length` moved into [first, first + room): where
+// it is when it fits there, else as little away as it takes; at `first`
+// when it is longer than the room.
+int clampedStart(int start, int length, int first, int room) {
+    if (length >= room) return first;
+    return std::clamp(start, first, first + room - length);
+}
+
+} // namespace
+
+QRect keptOnScreen(const QRect& frame, int titleBar, const QList<QRect>& screens) {
+    const QRect bar(frame.left(), frame.top(), frame.width(), std::max(titleBar, 1));
+    if (screens.isEmpty() || coveredBy(bar, screens)) return frame;
+    const QRect& screen = nearestScreen(frame, screens);
+    QRect moved = frame;
+    moved.moveTo(clampedStart(frame.left(), frame.width(), screen.left(), screen.width()),
+                 clampedStart(frame.top(), frame.height(), screen.top(), screen.height()));
+    return moved;
+}
+
+QRect placedOnScreen(const QWidget& w, const QRect& place) {
+    QMargins frame;
+    if (w.testAttribute(Qt::WA_WState_Created) && w.frameGeometry() != w.geometry())
+        frame = QMargins(w.geometry().left() - w.frameGeometry().left(),
+                         w.geometry().top() - w.frameGeometry().top(),
+                         w.frameGeometry().right() - w.geometry().right(),
+                         w.frameGeometry().bottom() - w.geometry().bottom());
+    else if ((w.windowFlags() & Qt::WindowTitleHint) &&
+             !(w.windowFlags() & Qt::FramelessWindowHint))
+        frame.setTop(w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w));
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QRect outer = place.marginsAdded(frame);
+    const QRect kept = keptOnScreen(outer, frame.top(), screens);
+    return place.translated(kept.topLeft() - outer.topLeft());
+}
+
+} // namespace rirezi::platform

@@ -1,0 +1,27 @@
+#pragma once
+// Top-level windows are never placed where their title bar cannot be
+// reached, whether a template or a remembered position put them there: a
+// profile written on a larger screen, or a template meant for another scale,
+// must not leave a window that cannot be moved.
+
+#include <QList>
+#include <QRect>
+
+class QWidget;
+
+namespace rirezi::platform {
+
+// Where a window whose frame would cover `frame` goes. When its title bar
+// (the top `titleBar` pixels of the frame) lies whole on the screens it
+// stays; otherwise it goes to the nearest place on the nearest screen that
+// shows the frame whole, or, for a frame larger than that screen, its top
+// left part, title bar first.
+QRect keptOnScreen(const QRect& frame, int titleBar, const QList<QRect>& screens);
+
+// Where the client rectangle `place` of top-level widget `w` goes, by the
+// rule above on the available areas of the desktop's screens. The frame
+// around it is what the window system reports once the window has been
+// shown, and before that a title bar as high as the style draws one.
+QRect placedOnScreen(const QWidget& w, const QRect& place);
+
+} // namespace rirezi::platform
