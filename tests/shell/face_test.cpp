@@ -2,6 +2,7 @@
 // clicks reach the engine and the display lines show its result.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenu>
@@ -378,6 +379,49 @@ class FaceTest : public QObject {
         QCOMPARE(calc.stack.depth(), 0);
         QCoreApplication::processEvents();
         QVERIFY(gui->platform.isQuitting());
+    }
+
+    // F2 writes the profile whatever saveOnExit says, and runs nothing else.
+    void saveWritesTheProfile() {
+        QCOMPARE(QFileInfo("RIREZI.INI").size(), qint64(0)); // created empty at load
+        press(Qt::Key_F2);
+        QVERIFY(QFileInfo("RIREZI.INI").size() > 0);
+        QVERIFY(!gui->platform.isQuitting());
+    }
+
+    // Exit, OFF and Close, each with saveOnExit 0 and 1: the stack cleared
+    // or kept, the profile written only when asked for.
+    void waysOut_data() {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("saveOnExit");
+        QTest::addColumn<int>("depthAfter");
+        const char* names[] = {"exit", "off", "close"};
+        const int depths[] = {0, 1, 0};
+        for (int way = 0; way < 3; ++way)
+            for (int save = 0; save < 2; ++save)
+                QTest::newRow(qPrintable(QString("%1-save%2").arg(names[way]).arg(save)))
+                    << way << save << depths[way];
+    }
+    void waysOut() {
+        QFETCH(int, way);
+        QFETCH(int, saveOnExit);
+        QFETCH(int, depthAfter);
+        shell.saveOnExit = std::int16_t(saveOnExit);
+        for (std::uint16_t id : {3018, 1})
+            click(id);
+        switch (way) {
+        case 0: gui->platform.send(face->window.window, platform::WM_COMMAND, MENU_EXIT); break;
+        case 1:
+            click(3017);
+            click(3013);
+            break;
+        default: gui->platform.send(face->window.window, platform::WM_CLOSE); break;
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(calc.stack.depth(), depthAfter);
+        QCOMPARE(QFileInfo("RIREZI.INI").size() > 0, saveOnExit == 1);
+        QVERIFY(way == 2 ? gui->platform.isDismissed(face->window.window)
+                         : gui->platform.isQuitting());
     }
 
     // Closing clears the stack and ends the face's loop.
