@@ -17,10 +17,13 @@
 
 #include "engine/calculator.h"
 #include "engine/settings.h"
+#include "engine/stack_display.h"
 #include "fuzz/fuzz_support.h"
 #include "gui/platform/profile.h"
 #include "gui/platform/profile_format.h"
 #include "objects/diagnostics.h"
+#include "objects/real_object.h"
+#include "objects/simple_objects.h"
 #include "shell/profile.h"
 
 using namespace rirezi;
@@ -59,7 +62,8 @@ std::string readFile() {
     return bytes.str();
 }
 
-// What one run of the program takes from the profile.
+// What one run of the program takes from the profile, and the stack drawn
+// at the width and in the modes the profile set.
 struct Run {
     Calculator calc;
     ShellState shell;
@@ -72,6 +76,9 @@ struct Run {
         baseMode = rirezi::baseMode;
         formatMode = rirezi::formatMode;
         angleMode = rirezi::angleMode;
+        calc.stack.push(std::make_unique<RealObject>(-1234.5678e-9));
+        calc.stack.push(std::make_unique<BinaryObject>(0xBEEF));
+        redrawStack(calc, 1, 4);
     }
 };
 
