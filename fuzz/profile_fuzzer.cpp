@@ -5,6 +5,7 @@
 // Qt's offscreen platform, in a folder of its own (in memory where /dev/shm
 // exists, as every input writes the file several times).
 #include <QApplication>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,10 +17,13 @@
 
 #include "engine/calculator.h"
 #include "engine/settings.h"
+#include "engine/stack_display.h"
 #include "fuzz/fuzz_support.h"
 #include "gui/platform/profile.h"
 #include "gui/platform/profile_format.h"
 #include "objects/diagnostics.h"
+#include "objects/real_object.h"
+#include "objects/simple_objects.h"
 #include "shell/profile.h"
 
 using namespace rirezi;
@@ -58,7 +62,8 @@ std::string readFile() {
     return bytes.str();
 }
 
-// What one run of the program takes from the profile.
+// What one run of the program takes from the profile, and the stack drawn
+// at the width and in the modes the profile set.
 struct Run {
     Calculator calc;
     ShellState shell;
@@ -71,55 +76,41 @@ struct Run {
         baseMode = rirezi::baseMode;
         formatMode = rirezi::formatMode;
         angleMode = rirezi::angleMode;
+        calc.stack.push(std::make_unique<RealObject>(-1234.5678e-9));
+        calc.stack.push(std::make_unique<BinaryObject>(0xBEEF));
+        redrawStack(calc, 1, 4);
     }
 };
 
+// The 22 short fields of the profile, in the order of its keys.
+std::array<std::int16_t, 22> shortFields(const ShellState& s) {
+    return {s.saveOnExit,
+            s.mainPosSaved,
+            s.mainX,
+            s.mainY,
+            s.partsPosSaved,
+            s.partsX,
+            s.partsY,
+            s.basePosSaved,
+            s.baseX,
+            s.baseY,
+            s.settingsPosSaved,
+            s.settingsX,
+            s.settingsY,
+            s.editorPosSaved,
+            s.editorX,
+            s.editorY,
+            s.editorCx,
+            s.editorCy,
+            s.displayWidthSetting,
+            s.baseSetting,
+            s.formatSetting,
+            s.angleSetting};
+}
+
 void compare(const Run& a, const Run& b) {
     const ShellState &s = a.shell, &t = b.shell;
-    const std::int16_t first[] = {s.saveOnExit,
-                                  s.mainPosSaved,
-                                  s.mainX,
-                                  s.mainY,
-                                  s.partsPosSaved,
-                                  s.partsX,
-                                  s.partsY,
-                                  s.basePosSaved,
-                                  s.baseX,
-                                  s.baseY,
-                                  s.settingsPosSaved,
-                                  s.settingsX,
-                                  s.settingsY,
-                                  s.editorPosSaved,
-                                  s.editorX,
-                                  s.editorY,
-                                  s.editorCx,
-                                  s.editorCy,
-                                  s.displayWidthSetting,
-                                  s.baseSetting,
-                                  s.formatSetting,
-                                  s.angleSetting};
-    const std::int16_t second[] = {t.saveOnExit,
-                                   t.mainPosSaved,
-                                   t.mainX,
-                                   t.mainY,
-                                   t.partsPosSaved,
-                                   t.partsX,
-                                   t.partsY,
-                                   t.basePosSaved,
-                                   t.baseX,
-                                   t.baseY,
-                                   t.settingsPosSaved,
-                                   t.settingsX,
-                                   t.settingsY,
-                                   t.editorPosSaved,
-                                   t.editorX,
-                                   t.editorY,
-                                   t.editorCx,
-                                   t.editorCy,
-                                   t.displayWidthSetting,
-                                   t.baseSetting,
-                                   t.formatSetting,
-                                   t.angleSetting};
+    const auto first = shortFields(s), second = shortFields(t);
     for (std::size_t i = 0; i < std::size(first); ++i)
         if (first[i] != second[i]) fail("short field read back differently", std::to_string(i));
     if (s.displayWidthText != t.displayWidthText) fail("display-width text", t.displayWidthText);

@@ -15,10 +15,13 @@ namespace rirezi {
 
 using platform::ProfileHandle;
 
-// Opens the profile file; one that does not exist is created empty. 0 when
-// it cannot be opened.
+// Opens the profile file and reads it whole; one that does not exist is
+// created empty. 0 when it cannot be opened or created: a folder, a pipe or
+// a file over 1 MiB of that name is never read nor written over.
 ProfileHandle openProfile(Gui& gui, const std::string& fileName);
-// Writes what changed, through a temporary file renamed over the profile.
+// Writes what changed, through a temporary file renamed over the profile;
+// -1 when that write failed (the old file then stays whole). A profile that
+// was only read is not written.
 int closeProfile(Gui& gui, ProfileHandle profile);
 
 // Reads count elements of size bytes into buffer, only when the value holds

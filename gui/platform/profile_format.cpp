@@ -276,11 +276,11 @@ void readEntry(const std::string& section, const Line& line, ProfileValues& valu
     std::string_view key = line.text.substr(0, line.equals);
     while (!key.empty() && isBlank(key.back()))
         key.remove_suffix(1);
-    std::string path = normalizedPath(section + '/' + unescapedName(key));
+    const std::string name = normalizedPath(unescapedName(key));
     std::string bytes;
-    if (path.empty() || !valueBytes(unescapedValue(line.text.substr(line.equals + 1)), bytes))
-        return;
-    values.set(std::move(path), std::move(bytes));
+    if (name.empty() || !valueBytes(unescapedValue(line.text.substr(line.equals + 1)), bytes))
+        return; // "=value" names no key
+    values.set(normalizedPath(section + '/' + name), std::move(bytes));
 }
 
 bool isPlainNameByte(char c) {
