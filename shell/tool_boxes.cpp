@@ -31,34 +31,34 @@ constexpr int COLUMN_STEP = 34, ROW_STEP = 17;
 constexpr int LEFT = 6, BOTTOM = 8;
 
 // A button: its id, its text and whether it can be pressed. A disabled one
-// has no command behind it yet.
+// runs nothing, even when a command with its id arrives.
 struct ToolButton {
     std::uint16_t id;
     const char* text;
     bool enabled = true;
 };
 
+// Row by row as the boxes show them.
+// clang-format off
 const ToolButton BASE_BUTTONS[] = {
-    {3087, "RL"},          {3088, "RR"},          {3089, "RLB"},       {3090, "RRB"},
-    {3091, "ASL"},         {3092, "ASR"},         {3093, "SL"},        {3094, "SR"},
-    {3095, "SLB"},         {3096, "SRB"},         {3097, "R->B"},      {3098, "B->R"},
-    {3099, "AND"},         {3100, "OR"},          {3101, "XOR"},       {3102, "NOT"},
-    {3103, "STWS", false}, {3104, "RCWS", false}, {BUTTON_HEX, "HEX"}, {BUTTON_DEC, "DEC"},
-    {BUTTON_OCT, "OCT"},   {BUTTON_BIN, "BIN"},
+    {3087, "RL"},  {3088, "RR"},  {3089, "RLB"},  {3090, "RRB"},  {3091, "ASL"},         {3092, "ASR"},
+    {3093, "SL"},  {3094, "SR"},  {3095, "SLB"},  {3096, "SRB"},  {3097, "R->B"},        {3098, "B->R"},
+    {3099, "AND"}, {3100, "OR"},  {3101, "XOR"},  {3102, "NOT"},  {3103, "STWS", false}, {3104, "RCWS", false},
+    {BUTTON_HEX, "HEX"}, {BUTTON_DEC, "DEC"}, {BUTTON_OCT, "OCT"}, {BUTTON_BIN, "BIN"},
 };
 
 const ToolButton PARTS_BUTTONS[] = {
-    {3106, "ABS"},  {3107, "SIGN"},  {3108, "CONJ"}, {3109, "ARG", false}, {3110, "RE"},
-    {3111, "IM"},   {3112, "MIN"},   {3113, "MAX"},  {3114, "MOD", false}, {3115, "%"},
-    {3116, "%CH"},  {3117, "%T"},    {3118, "MANT"}, {3119, "XPON"},       {3120, "IP"},
-    {3121, "FP"},   {3122, "FLOOR"}, {3123, "CEIL"}, {3124, "RND"},        {3125, "TRNC"},
-    {3126, "MAXR"}, {3127, "MINR"},
+    {3106, "ABS"},  {3107, "SIGN"}, {3108, "CONJ"}, {3109, "ARG", false}, {3110, "RE"},    {3111, "IM"},
+    {3112, "MIN"},  {3113, "MAX"},  {3114, "MOD", false}, {3115, "%"},   {3116, "%CH"},   {3117, "%T"},
+    {3118, "MANT"}, {3119, "XPON"}, {3120, "IP"},   {3121, "FP"},         {3122, "FLOOR"}, {3123, "CEIL"},
+    {3124, "RND"},  {3125, "TRNC"}, {3126, "MAXR"}, {3127, "MINR"},
 };
 
 const ToolButton HYP_BUTTONS[] = {
-    {3134, "SINH"}, {3135, "ASINH"}, {3136, "COSH"}, {3137, "ACOSH"},
-    {3138, "TANH"}, {3139, "ATANH"}, {3140, "EXPM"}, {3141, "LNP1"},
+    {3134, "SINH"}, {3135, "ASINH"}, {3136, "COSH"}, {3137, "ACOSH"}, {3138, "TANH"}, {3139, "ATANH"},
+    {3140, "EXPM"}, {3141, "LNP1"},
 };
+// clang-format on
 
 // When the close button takes the position: BASE reads it once its loop
 // was told to end, the others before.
@@ -79,48 +79,48 @@ struct ToolBox {
     bool closesWhenHidden; // hidden with the face, it counts as closed
 };
 
-const ToolBox BASE_BOX = {BASE_TOOLS_WINDOW,
-                          "BASE ToolBox",
-                          215,
-                          93,
-                          210,
-                          76,
-                          BASE_BUTTONS,
-                          &ToolWindows::base,
-                          &ShellState::baseOpen,
-                          &ShellState::basePosSaved,
-                          &ShellState::baseX,
-                          &ShellState::baseY,
-                          Capture::AfterDismiss,
-                          false};
-const ToolBox PARTS_BOX = {PARTS_TOOLS_WINDOW,
-                           "PARTS ToolBox",
-                           215,
-                           2,
-                           210,
-                           77,
-                           PARTS_BUTTONS,
-                           &ToolWindows::parts,
-                           &ShellState::partsOpen,
-                           &ShellState::partsPosSaved,
-                           &ShellState::partsX,
-                           &ShellState::partsY,
-                           Capture::BeforeDismiss,
-                           true};
-const ToolBox HYP_BOX = {HYP_TOOLS_WINDOW,
-                         "HYP ToolBox",
-                         215,
-                         183,
-                         210,
-                         45,
-                         HYP_BUTTONS,
-                         &ToolWindows::hyp,
-                         &ShellState::hypOpen,
-                         &ShellState::hypPosSaved,
-                         &ShellState::hypX,
-                         &ShellState::hypY,
-                         Capture::BeforeDismiss,
-                         false};
+const ToolBox BASE_BOX = {.id = BASE_TOOLS_WINDOW,
+                          .title = "BASE ToolBox",
+                          .x = 215,
+                          .y = 93,
+                          .cx = 210,
+                          .cy = 76,
+                          .buttons = BASE_BUTTONS,
+                          .window = &ToolWindows::base,
+                          .open = &ShellState::baseOpen,
+                          .posSaved = &ShellState::basePosSaved,
+                          .savedX = &ShellState::baseX,
+                          .savedY = &ShellState::baseY,
+                          .capture = Capture::AfterDismiss,
+                          .closesWhenHidden = false};
+const ToolBox PARTS_BOX = {.id = PARTS_TOOLS_WINDOW,
+                           .title = "PARTS ToolBox",
+                           .x = 215,
+                           .y = 2,
+                           .cx = 210,
+                           .cy = 77,
+                           .buttons = PARTS_BUTTONS,
+                           .window = &ToolWindows::parts,
+                           .open = &ShellState::partsOpen,
+                           .posSaved = &ShellState::partsPosSaved,
+                           .savedX = &ShellState::partsX,
+                           .savedY = &ShellState::partsY,
+                           .capture = Capture::BeforeDismiss,
+                           .closesWhenHidden = true};
+const ToolBox HYP_BOX = {.id = HYP_TOOLS_WINDOW,
+                         .title = "HYP ToolBox",
+                         .x = 215,
+                         .y = 183,
+                         .cx = 210,
+                         .cy = 45,
+                         .buttons = HYP_BUTTONS,
+                         .window = &ToolWindows::hyp,
+                         .open = &ShellState::hypOpen,
+                         .posSaved = &ShellState::hypPosSaved,
+                         .savedX = &ShellState::hypX,
+                         .savedY = &ShellState::hypY,
+                         .capture = Capture::BeforeDismiss,
+                         .closesWhenHidden = false};
 
 ControlTemplate buttonAt(const ToolButton& b, int place, int rows) {
     const int row = place / COLUMNS, column = place % COLUMNS;
@@ -262,11 +262,6 @@ void runToolBox(Face& face, const ToolBox& box) {
 }
 
 } // namespace
-
-void addToolBoxTemplates(Platform& platform) {
-    for (const ToolBox* box : {&BASE_BOX, &PARTS_BOX, &HYP_BOX})
-        platform.module(0).addDialog(box->id, toolBoxTemplate(*box));
-}
 
 void runBaseTools(Face& face) { runToolBox(face, BASE_BOX); }
 void runPartTools(Face& face) { runToolBox(face, PARTS_BOX); }

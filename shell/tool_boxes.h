@@ -13,11 +13,9 @@ inline constexpr std::uint16_t PARTS_TOOLS_WINDOW = 3105;
 inline constexpr std::uint16_t HYP_TOOLS_WINDOW = 3133;
 inline constexpr std::uint16_t TOOL_BOX_CLOSE = 1;
 
-// Adds the three templates to the program's resources.
-void addToolBoxTemplates(platform::Platform& platform);
-
 // Each runs its tool box until it is dismissed and destroyed; the caller
-// checks the open flag first.
+// checks the open flag first. A box's template joins the program's
+// resources the first time it opens.
 void runBaseTools(Face& face);
 void runPartTools(Face& face);
 void runHypTools(Face& face);
