@@ -1,6 +1,7 @@
 #include "shell/tool_windows.h"
 
 #include "gui/window_protocol.h"
+#include "shell/tool_boxes.h"
 
 namespace rirezi {
 
@@ -31,14 +32,17 @@ void openSettings(Face& face) {
 
 void openBaseTools(Face& face) {
     if (face.shell.baseOpen) return;
+    runBaseTools(face);
 }
 
 void openPartTools(Face& face) {
     if (face.shell.partsOpen) return;
+    runPartTools(face);
 }
 
 void openHypTools(Face& face) {
     if (face.shell.hypOpen) return;
+    runHypTools(face);
 }
 
 void openVariables(Face& face) {

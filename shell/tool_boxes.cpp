@@ -1,0 +1,270 @@
+#include "shell/tool_boxes.h"
+
+#include <span>
+
+#include "gui/control_classes.h"
+#include "gui/default_handling.h"
+#include "gui/window_protocol.h"
+#include "shell/key_routing.h"
+
+namespace rirezi {
+
+using namespace platform;
+
+namespace {
+
+// The colours of the face's keys, in the tool boxes' own font.
+const PresParams BUTTON_COLOURS = {.foreground = 0xFBFBFB,
+                                   .background = 0x191919,
+                                   .highlightForeground = 0xF6F6F6,
+                                   .highlightBackground = 0x121212,
+                                   .disabledForeground = 0xF8F8F8,
+                                   .disabledBackground = 0x181818,
+                                   .font = "8.Helvetica Bold"};
+constexpr std::uint32_t BOX_BACKGROUND = 0x2B2B2B;
+
+// Buttons stand in rows of six, top row first; the close button takes the
+// last place of the bottom row.
+constexpr int COLUMNS = 6;
+constexpr int BUTTON_CX = 28, BUTTON_CY = 12;
+constexpr int COLUMN_STEP = 34, ROW_STEP = 17;
+constexpr int LEFT = 6, BOTTOM = 8;
+
+// A button: its id, its text and whether it can be pressed. A disabled one
+// runs nothing, even when a command with its id arrives.
+struct ToolButton {
+    std::uint16_t id;
+    const char* text;
+    bool enabled = true;
+};
+
+// Row by row as the boxes show them.
+// clang-format off
+const ToolButton BASE_BUTTONS[] = {
+    {3087, "RL"},  {3088, "RR"},  {3089, "RLB"},  {3090, "RRB"},  {3091, "ASL"},         {3092, "ASR"},
+    {3093, "SL"},  {3094, "SR"},  {3095, "SLB"},  {3096, "SRB"},  {3097, "R->B"},        {3098, "B->R"},
+    {3099, "AND"}, {3100, "OR"},  {3101, "XOR"},  {3102, "NOT"},  {3103, "STWS", false}, {3104, "RCWS", false},
+    {BUTTON_HEX, "HEX"}, {BUTTON_DEC, "DEC"}, {BUTTON_OCT, "OCT"}, {BUTTON_BIN, "BIN"},
+};
+
+const ToolButton PARTS_BUTTONS[] = {
+    {3106, "ABS"},  {3107, "SIGN"}, {3108, "CONJ"}, {3109, "ARG", false}, {3110, "RE"},    {3111, "IM"},
+    {3112, "MIN"},  {3113, "MAX"},  {3114, "MOD", false}, {3115, "%"},   {3116, "%CH"},   {3117, "%T"},
+    {3118, "MANT"}, {3119, "XPON"}, {3120, "IP"},   {3121, "FP"},         {3122, "FLOOR"}, {3123, "CEIL"},
+    {3124, "RND"},  {3125, "TRNC"}, {3126, "MAXR"}, {3127, "MINR"},
+};
+
+const ToolButton HYP_BUTTONS[] = {
+    {3134, "SINH"}, {3135, "ASINH"}, {3136, "COSH"}, {3137, "ACOSH"}, {3138, "TANH"}, {3139, "ATANH"},
+    {3140, "EXPM"}, {3141, "LNP1"},
+};
+// clang-format on
+
+// When the close button takes the position: BASE reads it once its loop
+// was told to end, the others before.
+enum class Capture { BeforeDismiss, AfterDismiss };
+
+// One tool box: its template and the shell's records of it.
+struct ToolBox {
+    std::uint16_t id;
+    const char* title;
+    int x, y, cx, cy; // dialog units
+    std::span<const ToolButton> buttons;
+    GuiWindow ToolWindows::*window;
+    std::int16_t ShellState::*open;
+    std::int16_t ShellState::*posSaved;
+    std::int16_t ShellState::*savedX;
+    std::int16_t ShellState::*savedY;
+    Capture capture;
+    bool closesWhenHidden; // hidden with the face, it counts as closed
+};
+
+const ToolBox BASE_BOX = {.id = BASE_TOOLS_WINDOW,
+                          .title = "BASE ToolBox",
+                          .x = 215,
+                          .y = 93,
+                          .cx = 210,
+                          .cy = 76,
+                          .buttons = BASE_BUTTONS,
+                          .window = &ToolWindows::base,
+                          .open = &ShellState::baseOpen,
+                          .posSaved = &ShellState::basePosSaved,
+                          .savedX = &ShellState::baseX,
+                          .savedY = &ShellState::baseY,
+                          .capture = Capture::AfterDismiss,
+                          .closesWhenHidden = false};
+const ToolBox PARTS_BOX = {.id = PARTS_TOOLS_WINDOW,
+                           .title = "PARTS ToolBox",
+                           .x = 215,
+                           .y = 2,
+                           .cx = 210,
+                           .cy = 77,
+                           .buttons = PARTS_BUTTONS,
+                           .window = &ToolWindows::parts,
+                           .open = &ShellState::partsOpen,
+                           .posSaved = &ShellState::partsPosSaved,
+                           .savedX = &ShellState::partsX,
+                           .savedY = &ShellState::partsY,
+                           .capture = Capture::BeforeDismiss,
+                           .closesWhenHidden = true};
+const ToolBox HYP_BOX = {.id = HYP_TOOLS_WINDOW,
+                         .title = "HYP ToolBox",
+                         .x = 215,
+                         .y = 183,
+                         .cx = 210,
+                         .cy = 45,
+                         .buttons = HYP_BUTTONS,
+                         .window = &ToolWindows::hyp,
+                         .open = &ShellState::hypOpen,
+                         .posSaved = &ShellState::hypPosSaved,
+                         .savedX = &ShellState::hypX,
+                         .savedY = &ShellState::hypY,
+                         .capture = Capture::BeforeDismiss,
+                         .closesWhenHidden = false};
+
+ControlTemplate buttonAt(const ToolButton& b, int place, int rows) {
+    const int row = place / COLUMNS, column = place % COLUMNS;
+    Style style = BS_PUSHBUTTON | BS_NOPOINTERFOCUS;
+    if (!b.enabled) style |= WS_DISABLED;
+    return {CLASS_BUTTON,
+            b.text,
+            b.id,
+            LEFT + column * COLUMN_STEP,
+            BOTTOM + (rows - 1 - row) * ROW_STEP,
+            BUTTON_CX,
+            BUTTON_CY,
+            style,
+            BUTTON_COLOURS};
+}
+
+DialogTemplate toolBoxTemplate(const ToolBox& box) {
+    DialogTemplate t;
+    t.title = box.title;
+    t.x = box.x;
+    t.y = box.y;
+    t.cx = box.cx;
+    t.cy = box.cy;
+    t.frameFlags = FCF_TITLEBAR | FCF_SYSMENU;
+    t.presParams = {.background = BOX_BACKGROUND};
+    const int places = int(box.buttons.size()) + 1; // and the close button
+    const int rows = (places + COLUMNS - 1) / COLUMNS;
+    int place = 0;
+    for (const ToolButton& b : box.buttons)
+        t.controls.push_back(buttonAt(b, place++, rows));
+    // The close button: the default one, at the lower right.
+    ControlTemplate close = buttonAt({TOOL_BOX_CLOSE, "#1009"}, rows * COLUMNS - 1, rows);
+    close.style = BS_PUSHBUTTON | BS_DEFAULT | BS_BITMAP | WS_TABSTOP;
+    t.controls.push_back(close);
+    return t;
+}
+
+// The template is added the first time its tool box opens.
+void ensureTemplate(Gui& gui, const ToolBox& box) {
+    if (!gui.platform.module(0).dialog(box.id))
+        gui.platform.module(0).addDialog(box.id, toolBoxTemplate(box));
+}
+
+bool isEnabledButton(const ToolBox& box, std::uint16_t id) {
+    for (const ToolButton& b : box.buttons)
+        if (b.id == id) return b.enabled;
+    return false;
+}
+
+// A button press: the key routing with the button's id, as for a face key.
+void pressButton(Face& face, std::uint16_t id) {
+    clickKey(face.calc, face.shell, id);
+    refreshDisplay(face);
+}
+
+void capturePosition(Face& face, const ToolBox& box, const GuiWindow& w) {
+    face.shell.*box.posSaved = 1;
+    face.shell.*box.savedX = getProperty(face.gui, w, PROPERTY_X);
+    face.shell.*box.savedY = getProperty(face.gui, w, PROPERTY_Y);
+}
+
+// The close button keeps the position for the next opening.
+void closeButton(Face& face, const ToolBox& box, GuiWindow& w) {
+    face.shell.*box.open = 0;
+    if (box.capture == Capture::BeforeDismiss) capturePosition(face, box, w);
+    dismissWindow(face.gui, w, 0);
+    if (box.capture == Capture::AfterDismiss) capturePosition(face, box, w);
+}
+
+// The system menu's close forgets nothing and remembers nothing.
+void systemClose(Face& face, const ToolBox& box, GuiWindow& w) {
+    face.shell.*box.open = 0;
+    dismissWindow(face.gui, w, 0);
+}
+
+void loaded(Face& face, const ToolBox& box) {
+    face.shell.*box.open = 1;
+    if (face.shell.*box.posSaved != 1) return;
+    const GuiWindow& w = face.tools.*box.window;
+    setProperty(face.gui, w, PROPERTY_X, face.shell.*box.savedX);
+    setProperty(face.gui, w, PROPERTY_Y, face.shell.*box.savedY);
+}
+
+void command(Face& face, const ToolBox& box, GuiWindow& w, std::uint16_t id) {
+    if (id == TOOL_BOX_CLOSE)
+        closeButton(face, box, w);
+    else if (isEnabledButton(box, id))
+        pressButton(face, id);
+}
+
+// A window of this tool box that is not the one its reference names: one
+// closed earlier whose loop has not ended yet. It must not touch the flags.
+bool isCurrent(const Face& face, const ToolBox& box, Hwnd hwnd) {
+    const GuiWindow& w = face.tools.*box.window;
+    return hwnd == w.window || hwnd == w.client;
+}
+
+MsgResult toolBoxProcedure(Face& face, const ToolBox& box, Hwnd hwnd, Msg msg, MsgParam mp1,
+                           MsgParam mp2) {
+    GuiWindow& w = face.tools.*box.window;
+    if (msg == WM_GUIGETWINDOW) {
+        *toPointer<GuiWindow>(mp2) = w;
+        return 0;
+    }
+    // Still loading: the framework answers everything.
+    if (!w.window) return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
+    // This very window: after boxes were closed out of order, the reference
+    // may already name a newer one.
+    GuiWindow self = w;
+    self.window = self.client = hwnd;
+    switch (msg) {
+    case WM_GUIWINDOWLOADED: loaded(face, box); return 0;
+    case WM_COMMAND: command(face, box, self, lowHalf(mp1)); return 0;
+    case WM_CLOSE: systemClose(face, box, self); return 0;
+    case WM_DESTROY:
+        if (isCurrent(face, box, hwnd)) face.shell.*box.open = 0;
+        break;
+    case WM_SHOW:
+        if (box.closesWhenHidden && mp1 == 0 && isCurrent(face, box, hwnd))
+            face.shell.*box.open = 0;
+        break;
+    case WM_WINDOWPOSCHANGED:
+        if (const auto* pos = toPointer<WindowPos>(mp1); pos && (pos->flags & SWP_SIZE))
+            broadcastParentResized(face.gui, hwnd);
+        break;
+    default: break;
+    }
+    return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
+}
+
+void runToolBox(Face& face, const ToolBox& box) {
+    ensureTemplate(face.gui, box);
+    GuiWindow& w = face.tools.*box.window;
+    initWindow(face.gui, w, box.id, KIND_DIALOG,
+               [&face, &box](Hwnd h, Msg m, MsgParam a, MsgParam b) {
+                   return toolBoxProcedure(face, box, h, m, a, b);
+               });
+    runWindow(face.gui, w, face.gui.desktop);
+}
+
+} // namespace
+
+void runBaseTools(Face& face) { runToolBox(face, BASE_BOX); }
+void runPartTools(Face& face) { runToolBox(face, PARTS_BOX); }
+void runHypTools(Face& face) { runToolBox(face, HYP_BOX); }
+
+} // namespace rirezi
