@@ -12,6 +12,7 @@
 #include "engine/settings.h"
 #include "engine/stack_display.h"
 #include "gui/control_classes.h"
+#include "gui/default_handling.h"
 #include "gui/errors.h"
 #include "gui/window_protocol.h"
 #include "objects/real_object.h"
@@ -403,6 +404,39 @@ class SettingsTest : public QObject {
         });
     }
 
+    // Nested too deeply, a click on a format button is refused with the
+    // Recursive event loop box and the Length keeps its state; at the limit
+    // minus one it goes through, and either way the depth is given back.
+    void formatRuleKeepsToTheNestingGuard_data() {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("at the limit") << MAX_HANDLER_DEPTH << true;
+        QTest::newRow("one below") << MAX_HANDLER_DEPTH - 1 << false;
+    }
+    void formatRuleKeepsToTheNestingGuard() {
+        QFETCH(int, depth);
+        QFETCH(bool, refused);
+        formatMode = 2;
+        runDialog([&] {
+            gui->handlerDepth = depth;
+            click(SETTINGS_STANDARD);
+            QCOMPARE(gui->handlerDepth, depth);
+            gui->handlerDepth = 0;
+            QCOMPARE(isEnabled(SETTINGS_LENGTH), refused);
+            click(SETTINGS_CANCEL);
+        });
+        if (!refused) {
+            QVERIFY(boxes.empty());
+            return;
+        }
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0].caption, std::string("Runtime Error"));
+        QCOMPARE(boxes[0].text,
+                 runtimeErrorText(ERROR_RECURSIVE_EVENT_LOOP,
+                                  platform::makeParam(SETTINGS_STANDARD, platform::BN_CLICKED),
+                                  nullptr));
+    }
+
     // The angle unit: the mode line and what SIN of 90 gives.
     void angleUnitReachesTheEngine_data() {
         QTest::addColumn<int>("button");
@@ -467,7 +501,7 @@ class SettingsTest : public QObject {
         });
     }
 
-    // Cancel and the close box leave everything as it was.
+    // Cancel and the close box leave everything as it was; Help does nothing.
     void cancelAndCloseChangeNothing_data() {
         QTest::addColumn<bool>("closeBox");
         QTest::newRow("Cancel") << false;
@@ -482,6 +516,8 @@ class SettingsTest : public QObject {
             click(SETTINGS_SAVE_ON_EXIT);
             setText(SETTINGS_LENGTH, "3");
             setText(SETTINGS_DISPLAY_WIDTH, "40");
+            click(SETTINGS_HELP);
+            QVERIFY(isOpen());
             if (closeBox)
                 sendToWindow(*gui, dialog().window, platform::WM_CLOSE);
             else
