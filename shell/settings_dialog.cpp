@@ -96,6 +96,7 @@ DialogTemplate settingsTemplate() {
 
 // ---- The controls ----------------------------------------------------------
 
+// The kind only names the reference; each control answers by its class.
 GuiWindow control(Face& face, std::uint16_t id) {
     GuiWindow c;
     findControl(face.gui, face.tools.settings, c, id, "Control");
