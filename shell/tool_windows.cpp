@@ -1,6 +1,7 @@
 #include "shell/tool_windows.h"
 
 #include "gui/window_protocol.h"
+#include "shell/settings_dialog.h"
 #include "shell/tool_boxes.h"
 
 namespace rirezi {
@@ -26,8 +27,15 @@ constexpr OpenWindow kDismissOrder[] = {
 
 // The windows themselves are not built yet: each function keeps to its flag
 // and opens nothing.
+// Owned by the face, so the face takes no input while the dialog is open.
 void openSettings(Face& face) {
     if (face.shell.settingsOpen) return;
+    addSettingsTemplate(face.gui.platform);
+    initWindow(face.gui, face.tools.settings, SETTINGS_WINDOW, KIND_DIALOG,
+               [&face](Hwnd h, Msg m, MsgParam a, MsgParam b) {
+                   return settingsProcedure(face, h, m, a, b);
+               });
+    runWindow(face.gui, face.tools.settings, face.window);
 }
 
 void openBaseTools(Face& face) {
