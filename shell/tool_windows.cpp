@@ -1,6 +1,7 @@
 #include "shell/tool_windows.h"
 
 #include "gui/window_protocol.h"
+#include "shell/editor_window.h"
 
 namespace rirezi {
 
@@ -45,9 +46,11 @@ void openVariables(Face& face) {
     if (face.shell.variablesOpen) return;
 }
 
-void openEditor(Face& face, EditorOwner) {
+void openEditor(Face& face, EditorOwner owner) {
     face.calc.editRequested = 0;
     if (face.shell.editorOpen) return;
+    runEditor(face, owner == EditorOwner::Desktop ? face.gui.desktop : face.window);
+    refreshDisplay(face);
 }
 
 void openAbout(Face&) {}

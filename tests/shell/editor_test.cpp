@@ -1,0 +1,279 @@
+// The editor through the window framework: what it takes from the stack or
+// the command line, what OK, Cancel and Close give back, and how its field
+// follows its size.
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "engine/entry.h"
+#include "gui/control_classes.h"
+#include "gui/window_protocol.h"
+#include "shell/editor_window.h"
+#include "shell/face.h"
+#include "shell/face_menu.h"
+#include "shell/tool_windows.h"
+
+using namespace rirezi;
+
+class EditorTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> folder;
+    QString previousFolder;
+    std::unique_ptr<Gui> gui;
+    Calculator calc;
+    ShellState shell;
+    std::unique_ptr<Face> face;
+
+    GuiWindow& editor() { return face->tools.editor; }
+    GuiWindow textField() {
+        GuiWindow field;
+        findControl(*gui, editor(), field, EDITOR_TEXT, "Multi-Line Entry");
+        return field;
+    }
+    std::string editorText() {
+        std::string text;
+        getTextProperty(*gui, text, textField());
+        return text;
+    }
+    std::int16_t property(const GuiWindow& w, std::uint16_t number) {
+        return getProperty(*gui, w, number);
+    }
+    void click(std::uint16_t id) {
+        QTest::mouseClick(gui->platform.widget(gui->platform.childWithId(editor().client, id)),
+                          Qt::LeftButton);
+    }
+    // The stack from the highest level down to level 1, blank-separated.
+    std::string stackText() {
+        std::string text;
+        for (int level = calc.stack.depth(); level >= 1; --level)
+            text += calc.stack.level(level)->toText() + (level > 1 ? " " : "");
+        return text;
+    }
+    int editorsShown() {
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            count += w->isVisible() && w->windowTitle() == "Editor";
+        return count;
+    }
+    // Opens the editor and runs `act` inside its loop. Should the editor
+    // stay open, the guard closes it and the test fails.
+    void runEditor(EditorOwner owner, const std::function<void()>& act) {
+        bool timedOut = false;
+        QTimer::singleShot(0, act);
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [this, &timedOut] {
+            timedOut = true;
+            dismissWindow(*gui, editor(), 9);
+        });
+        guard.start(5000);
+        openEditor(*face, owner);
+        QVERIFY(!timedOut);
+        QVERIFY(!editor().window);
+        QCOMPARE(shell.editorOpen, std::int16_t(0));
+    }
+
+  private Q_SLOTS:
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder->path());
+        gui = std::make_unique<Gui>();
+        gui->platform.setMessageBoxPresenter(
+            [](const platform::MessageBoxRequest&) { return std::uint16_t(platform::MBID_OK); });
+        registerControlClasses(*gui);
+        addFaceTemplate(gui->platform);
+        addFaceMenu(gui->platform);
+        initCalculator(calc);
+        shell = {};
+        face = std::make_unique<Face>(Face{*gui, calc, shell, {}, {}});
+        QCOMPARE(createFace(*face), 1);
+        gui->platform.showWindow(face->window.window, true);
+    }
+    void cleanup() {
+        face.reset();
+        gui.reset();
+        QDir::setCurrent(previousFolder);
+        folder.reset();
+    }
+
+    void templateHoldsTheFieldAndButtons() {
+        addEditorTemplate(gui->platform);
+        const platform::DialogTemplate* t = gui->platform.module(0).dialog(EDITOR_WINDOW);
+        QVERIFY(t);
+        QCOMPARE(t->title, std::string("Editor"));
+        QVERIFY(t->frameFlags & platform::FCF_SIZEBORDER);
+        QCOMPARE(int(t->controls.size()), 4);
+        const std::pair<std::uint16_t, const char*> controls[] = {
+            {EDITOR_TEXT, ""}, {1, "Ok"}, {2, "Cancel"}, {EDITOR_HELP, "Help"}};
+        for (std::size_t i = 0; i < std::size(controls); ++i) {
+            QCOMPARE(t->controls[i].id, controls[i].first);
+            QCOMPARE(t->controls[i].text, std::string(controls[i].second));
+        }
+        const platform::Style mle = t->controls[0].style;
+        QVERIFY((mle & platform::MLS_WORDWRAP) && (mle & platform::MLS_BORDER) &&
+                (mle & platform::MLS_VSCROLL));
+        QVERIFY(t->controls[1].style & platform::BS_DEFAULT);
+        QVERIFY(t->controls[3].style & platform::BS_HELP);
+    }
+
+    // start: entered first (then typed, open, after "|"); edit: the new
+    // text or "-" for none; way: 0 OK, 1 Cancel, 2 Close.
+    void endings_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stackWhileOpen");
+        QTest::addColumn<QString>("stackAfter");
+        QTest::addColumn<QString>("lineAfter"); // "-": no command line open
+        QTest::newRow("cancelPutsLevelOneBack") << "7 5"
+                                                << "-" << 1 << "5"
+                                                << "7"
+                                                << "7 5"
+                                                << "-";
+        QTest::newRow("okEntersTheEditedText") << "7 5"
+                                               << "6" << 0 << "5"
+                                               << "7"
+                                               << "7 6"
+                                               << "-";
+        QTest::newRow("closeLeavesTheLineOpen") << "7 5"
+                                                << "-" << 2 << "5"
+                                                << "7"
+                                                << "7"
+                                                << "5";
+        QTest::newRow("openLineIsEditedAsItIs") << "7|1 2"
+                                                << "-" << 0 << "1 2"
+                                                << "7"
+                                                << "7 1 2"
+                                                << "-";
+        QTest::newRow("openLineCancelled") << "|1 2"
+                                           << "-" << 1 << "1 2"
+                                           << ""
+                                           << "1 2"
+                                           << "-";
+        QTest::newRow("emptyStackEntersNothing") << ""
+                                                 << "-" << 0 << ""
+                                                 << ""
+                                                 << ""
+                                                 << "-";
+        QTest::newRow("lineFeedsSeparateObjects") << "7 5"
+                                                  << "1\n2" << 0 << "5"
+                                                  << "7"
+                                                  << "7 1 2"
+                                                  << "-";
+        QTest::newRow("unreadableTextStaysInTheLine") << "7 5"
+                                                      << "(1,X)" << 0 << "5"
+                                                      << "7"
+                                                      << "7"
+                                                      << "(1,X)";
+    }
+    void endings() {
+        QFETCH(QString, start);
+        QFETCH(QString, edit);
+        QFETCH(int, way);
+        QFETCH(QString, shown);
+        QFETCH(QString, stackWhileOpen);
+        QFETCH(QString, stackAfter);
+        QFETCH(QString, lineAfter);
+        const QStringList parts = start.split('|');
+        if (!parts[0].isEmpty()) {
+            typeText(calc, parts[0].toStdString());
+            enter(calc);
+        }
+        if (parts.size() > 1) typeText(calc, parts[1].toStdString());
+        refreshDisplay(*face);
+
+        std::string seen, stackSeen;
+        runEditor(EditorOwner::Face, [&, this] {
+            seen = editorText();
+            stackSeen = stackText();
+            if (edit != "-") setTextProperty(*gui, textField(), edit.toStdString());
+            if (way == 2)
+                gui->platform.send(editor().window, platform::WM_CLOSE);
+            else
+                click(std::uint16_t(way == 0 ? 1 : 2));
+        });
+        QCOMPARE(seen, shown.toStdString());
+        QCOMPARE(stackSeen, stackWhileOpen.toStdString());
+        QCOMPARE(stackText(), stackAfter.toStdString());
+        QCOMPARE(calc.entryActive, std::int32_t(lineAfter != "-"));
+        if (lineAfter != "-") QCOMPARE(calc.commandLine, lineAfter.toStdString());
+        if (QTest::currentDataTag() == QByteArray("unreadableTextStaysInTheLine"))
+            QVERIFY(calc.displayLines[1].find("Invalid Syntax") != std::string::npos);
+        QCOMPARE(calc.editRequested, std::int32_t(0));
+    }
+
+    // The field keeps its margins to the editor's edges at any size.
+    void fieldFollowsTheSize() {
+        std::vector<std::array<int, 6>> seen; // editor w, h; field x, y, w, h
+        auto measure = [&, this] {
+            const GuiWindow field = textField();
+            seen.push_back({property(editor(), PROPERTY_WIDTH), property(editor(), PROPERTY_HEIGHT),
+                            property(field, PROPERTY_X), property(field, PROPERTY_Y),
+                            property(field, PROPERTY_WIDTH), property(field, PROPERTY_HEIGHT)});
+        };
+        runEditor(EditorOwner::Desktop, [&, this] {
+            measure();
+            rirezi::setProperty(*gui, editor(), PROPERTY_WIDTH, 600);
+            rirezi::setProperty(*gui, editor(), PROPERTY_HEIGHT, 400);
+            measure();
+            click(2);
+        });
+        QCOMPARE(int(seen.size()), 2);
+        QCOMPARE(seen[1][0], 600);
+        QCOMPARE(seen[1][1], 400);
+        for (const auto& s : seen) {
+            QCOMPARE(s[2], 10);
+            QCOMPARE(s[3], 45);
+            QCOMPARE(s[4], s[0] - 21);
+            QCOMPARE(s[5], s[1] - 74);
+        }
+    }
+
+    // OK remembers the place and size; the next opening comes back there.
+    void comesBackWhereOkLeftIt() {
+        runEditor(EditorOwner::Desktop, [this] {
+            rirezi::setProperty(*gui, editor(), PROPERTY_X, 120);
+            rirezi::setProperty(*gui, editor(), PROPERTY_Y, 90);
+            rirezi::setProperty(*gui, editor(), PROPERTY_WIDTH, 520);
+            rirezi::setProperty(*gui, editor(), PROPERTY_HEIGHT, 330);
+            click(1);
+        });
+        QCOMPARE(shell.editorPosSaved, std::int16_t(1));
+        QCOMPARE(shell.editorX, std::int16_t(120));
+        QCOMPARE(shell.editorY, std::int16_t(90));
+        QCOMPARE(shell.editorCx, std::int16_t(520));
+        QCOMPARE(shell.editorCy, std::int16_t(330));
+        std::array<int, 4> place{};
+        runEditor(EditorOwner::Face, [&, this] {
+            place = {property(editor(), PROPERTY_X), property(editor(), PROPERTY_Y),
+                     property(editor(), PROPERTY_WIDTH), property(editor(), PROPERTY_HEIGHT)};
+            click(2);
+        });
+        QCOMPARE(place, (std::array<int, 4>{120, 90, 520, 330}));
+    }
+
+    // From the menu the editor is owned by the desktop: the command again
+    // while it is open leaves the one window.
+    void secondOpenLeavesOneWindow() {
+        int shownInside = 0;
+        Hwnd first = 0, second = 0;
+        runEditor(EditorOwner::Desktop, [&, this] {
+            first = editor().window;
+            gui->platform.send(face->window.window, platform::WM_COMMAND, MENU_EDITOR);
+            second = editor().window;
+            shownInside = editorsShown();
+            click(2);
+        });
+        QVERIFY(first);
+        QCOMPARE(second, first);
+        QCOMPARE(shownInside, 1);
+    }
+};
+
+QTEST_MAIN(EditorTest)
+#include "editor_test.moc"
