@@ -2,6 +2,7 @@
 
 #include "gui/window_protocol.h"
 #include "shell/editor_window.h"
+#include "shell/variables_window.h"
 
 namespace rirezi {
 
@@ -44,6 +45,7 @@ void openHypTools(Face& face) {
 
 void openVariables(Face& face) {
     if (face.shell.variablesOpen) return;
+    runVariables(face);
 }
 
 void openEditor(Face& face, EditorOwner owner) {

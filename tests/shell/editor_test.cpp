@@ -1,6 +1,6 @@
 // The editor through the window framework: what it takes from the stack or
 // the command line, what OK, Cancel and Close give back, and how its field
-// follows its size.
+// follows its size. Then the variables window and the About box.
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -8,13 +8,16 @@
 #include <functional>
 #include <memory>
 
+#include "engine/commands.h"
 #include "engine/entry.h"
+#include "engine/variables.h"
 #include "gui/control_classes.h"
 #include "gui/window_protocol.h"
 #include "shell/editor_window.h"
 #include "shell/face.h"
 #include "shell/face_menu.h"
 #include "shell/tool_windows.h"
+#include "shell/variables_window.h"
 
 using namespace rirezi;
 
@@ -52,28 +55,48 @@ class EditorTest : public QObject {
             text += calc.stack.level(level)->toText() + (level > 1 ? " " : "");
         return text;
     }
-    int editorsShown() {
-        int count = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            count += w->isVisible() && w->windowTitle() == "Editor";
-        return count;
-    }
-    // Opens the editor and runs `act` inside its loop. Should the editor
-    // stay open, the guard closes it and the test fails.
-    void runEditor(EditorOwner owner, const std::function<void()>& act) {
+    // Runs `open`, which runs `window` in a loop of its own, with `act`
+    // inside that loop. Should the window stay open, the guard closes it
+    // and the test fails.
+    void runInside(GuiWindow& window, const std::function<void()>& open,
+                   const std::function<void()>& act) {
         bool timedOut = false;
         QTimer::singleShot(0, act);
         QTimer guard;
         guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [this, &timedOut] {
+        connect(&guard, &QTimer::timeout, [this, &window, &timedOut] {
             timedOut = true;
-            dismissWindow(*gui, editor(), 9);
+            dismissWindow(*gui, window, 9);
         });
         guard.start(5000);
-        openEditor(*face, owner);
+        open();
         QVERIFY(!timedOut);
-        QVERIFY(!editor().window);
+        QVERIFY(!window.window);
+    }
+    void runEditor(EditorOwner owner, const std::function<void()>& act) {
+        runInside(
+            editor(), [this, owner] { openEditor(*face, owner); }, act);
         QCOMPARE(shell.editorOpen, std::int16_t(0));
+    }
+    GuiWindow& variables() { return face->tools.variables; }
+    void runVariables(const std::function<void()>& act) {
+        runInside(
+            variables(), [this] { openVariables(*face); }, act);
+        QCOMPARE(shell.variablesOpen, std::int16_t(0));
+    }
+    std::vector<std::string> listed() {
+        GuiWindow list;
+        findControl(*gui, variables(), list, VARIABLES_LIST, "Listbox");
+        std::vector<std::string> items;
+        for (int i = 0; i < gui->platform.itemCount(list.window); ++i)
+            items.push_back(listItemText(*gui, list, i));
+        return items;
+    }
+    int windowsTitled(const QString& title) {
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            count += w->isVisible() && w->windowTitle() == title;
+        return count;
     }
 
   private Q_SLOTS:
@@ -266,12 +289,65 @@ class EditorTest : public QObject {
             first = editor().window;
             gui->platform.send(face->window.window, platform::WM_COMMAND, MENU_EDITOR);
             second = editor().window;
-            shownInside = editorsShown();
+            shownInside = windowsTitled("Editor");
             click(2);
         });
         QVERIFY(first);
         QCOMPARE(second, first);
         QCOMPARE(shownInside, 1);
+    }
+
+    void variablesTemplate() {
+        addVariablesTemplate(gui->platform);
+        const platform::DialogTemplate* t = gui->platform.module(0).dialog(VARIABLES_WINDOW);
+        QVERIFY(t);
+        QCOMPARE(t->title, std::string("Variabels"));
+        QCOMPARE(int(t->controls.size()), 3);
+        QCOMPARE(t->controls[0].id, VARIABLES_LIST);
+        QCOMPARE(t->controls[0].className, std::string(CLASS_LISTBOX));
+        QVERIFY(!(t->controls[0].style & platform::LS_MULTIPLESEL));
+        QCOMPARE(t->controls[1].id, std::uint16_t(1));
+        QCOMPARE(t->controls[1].text, std::string("Ok"));
+        QVERIFY(t->controls[1].style & platform::BS_DEFAULT);
+        QCOMPARE(t->controls[2].text, std::string("Help"));
+        QVERIFY(t->controls[2].style & platform::BS_HELP);
+    }
+
+    // Stored as A, B, C: listed C first, each as its name and its value.
+    // The list is filled once; a second command leaves the one window;
+    // Ok (1) and Close (0) both end it.
+    void variablesListsNewestFirst_data() {
+        QTest::addColumn<int>("ok");
+        QTest::newRow("ok") << 1;
+        QTest::newRow("close") << 0;
+    }
+    void variablesListsNewestFirst() {
+        QFETCH(int, ok);
+        for (const char* line : {"1 'A'", "2 'B'", "(3,4) 'C'"}) {
+            typeText(calc, line);
+            runCommand(calc, CMD_STO);
+        }
+        QCOMPARE(variableCount(calc), 3);
+        std::vector<std::string> items, itemsLater;
+        int shown = 0;
+        runVariables([&, this] {
+            items = listed();
+            typeText(calc, "5 'D'");
+            runCommand(calc, CMD_STO);
+            gui->platform.send(face->window.window, platform::WM_COMMAND, MENU_VARIABLES);
+            itemsLater = listed();
+            shown = windowsTitled("Variabels");
+            if (ok)
+                QTest::mouseClick(
+                    gui->platform.widget(gui->platform.childWithId(variables().client, 1)),
+                    Qt::LeftButton);
+            else
+                gui->platform.send(variables().window, platform::WM_CLOSE);
+        });
+        const std::vector<std::string> expected{"C(3,4)", "B2", "A1"};
+        QCOMPARE(items, expected);
+        QCOMPARE(itemsLater, expected);
+        QCOMPARE(shown, 1);
     }
 };
 
