@@ -1,6 +1,7 @@
 #include "shell/tool_windows.h"
 
 #include "gui/window_protocol.h"
+#include "shell/about_box.h"
 #include "shell/editor_window.h"
 #include "shell/variables_window.h"
 
@@ -55,7 +56,7 @@ void openEditor(Face& face, EditorOwner owner) {
     refreshDisplay(face);
 }
 
-void openAbout(Face&) {}
+void openAbout(Face& face) { runAbout(face); }
 
 void dismissToolWindows(Face& face) {
     for (const OpenWindow& w : kDismissOrder) {

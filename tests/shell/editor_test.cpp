@@ -13,6 +13,7 @@
 #include "engine/variables.h"
 #include "gui/control_classes.h"
 #include "gui/window_protocol.h"
+#include "shell/about_box.h"
 #include "shell/editor_window.h"
 #include "shell/face.h"
 #include "shell/face_menu.h"
@@ -108,6 +109,7 @@ class EditorTest : public QObject {
         gui->platform.setMessageBoxPresenter(
             [](const platform::MessageBoxRequest&) { return std::uint16_t(platform::MBID_OK); });
         registerControlClasses(*gui);
+        registerAboutClass(*gui);
         addFaceTemplate(gui->platform);
         addFaceMenu(gui->platform);
         initCalculator(calc);
@@ -348,6 +350,69 @@ class EditorTest : public QObject {
         QCOMPARE(items, expected);
         QCOMPARE(itemsLater, expected);
         QCOMPARE(shown, 1);
+    }
+
+    void aboutTemplate() {
+        addAboutTemplate(gui->platform);
+        const platform::DialogTemplate* t = gui->platform.module(0).dialog(ABOUT_WINDOW);
+        QVERIFY(t);
+        QCOMPARE(t->kind, platform::TemplateKind::Frame);
+        QCOMPARE(t->title, std::string("About the RIREZI"));
+        QCOMPARE(t->clientClass, std::string("About"));
+        QCOMPARE(t->clientPresParams.background, std::optional<std::uint32_t>(0x2A2A2A));
+        const platform::ControlTemplate& version = t->controls.front();
+        QCOMPARE(version.text, std::string("RIREZI version ") + RIREZI_VERSION_TEXT);
+        QCOMPARE(version.presParams.font, std::string("14.Helvetica"));
+        for (std::size_t i = 0; i + 1 < t->controls.size(); ++i) {
+            QCOMPARE(t->controls[i].className, std::string(CLASS_STATIC));
+            QVERIFY(!t->controls[i].text.empty());
+            QVERIFY(t->controls[i].text.find("http") == std::string::npos);
+            QCOMPARE(t->controls[i].presParams.foreground, std::optional<std::uint32_t>(0xFF64FF));
+        }
+        const platform::ControlTemplate& ok = t->controls.back();
+        QCOMPARE(ok.id, std::uint16_t(1));
+        QCOMPARE(ok.text, std::string("~OK"));
+        QVERIFY(ok.style & platform::BS_DEFAULT);
+        QCOMPARE(ok.presParams.font, std::string("18.Helvetica Bold Italic"));
+        QCOMPARE(ok.presParams.foreground, std::optional<std::uint32_t>(0x3AB031));
+        QCOMPARE(ok.presParams.background, std::optional<std::uint32_t>(0x000000));
+    }
+
+    // The About box, owned by the face, shows its texts on its dark
+    // background and ends with OK, Enter or Close.
+    void aboutEnds_data() {
+        QTest::addColumn<int>("way"); // 0 OK clicked, 1 Enter, 2 Close
+        QTest::newRow("okButton") << 0;
+        QTest::newRow("enter") << 1;
+        QTest::newRow("close") << 2;
+    }
+    void aboutEnds() {
+        QFETCH(int, way);
+        GuiWindow& about = face->tools.about;
+        std::string title, version;
+        Hwnd owner = 0;
+        QRgb background = 0;
+        runInside(
+            about, [this] { openAbout(*face); },
+            [&, this] {
+                title = gui->platform.windowText(about.window);
+                owner = gui->platform.owner(about.window);
+                QWidget* client = gui->platform.widget(about.client);
+                background = client->grab().toImage().pixel(2, 2);
+                const Hwnd first = gui->platform.children(about.client).front();
+                version = gui->platform.windowText(first);
+                QWidget* ok = gui->platform.widget(gui->platform.childWithId(about.client, 1));
+                if (way == 0) QTest::mouseClick(ok, Qt::LeftButton);
+                if (way == 1) {
+                    ok->setFocus();
+                    QTest::keyClick(ok, Qt::Key_Return);
+                }
+                if (way == 2) gui->platform.send(about.window, platform::WM_CLOSE);
+            });
+        QCOMPARE(title, std::string("About the RIREZI"));
+        QCOMPARE(version, std::string("RIREZI version ") + RIREZI_VERSION_TEXT);
+        QCOMPARE(owner, face->window.window);
+        QCOMPARE(background & 0xFFFFFF, QRgb(0x2A2A2A));
     }
 };
 
