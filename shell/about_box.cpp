@@ -29,11 +29,11 @@ const std::string VERSION_LINE = std::string(PROGRAM_NAME) + " version " + RIREZ
 // the bottom, where error reports go.
 const AboutLine LINES[] = {
     {VERSION_LINE.c_str(), 100, "14.Helvetica"},
-    {"Your wishes and ideas are welcome:", 84},
+    {"Your wishes and ideas are welcome.", 84},
     {"The RIREZI developers", 70},
-    {"Help, Help contents", 62},
-    {"page \"Contact\"", 54},
-    {"Errors: see \"Reporting errors\" in Help", 34},
+    {"Help menu, Help contents", 62},
+    {"tells how to reach us", 54},
+    {"Error reports to the same address, please", 34},
 };
 
 ControlTemplate line(const AboutLine& l) {
