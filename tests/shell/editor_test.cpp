@@ -299,6 +299,39 @@ class EditorTest : public QObject {
         QCOMPARE(shownInside, 1);
     }
 
+    // EDIT (left shift, then +/-) opens the editor owned by the face; the
+    // menu opens it owned by the desktop.
+    void ownerByWayIn() {
+        typeText(calc, "7 5");
+        enter(calc);
+        Hwnd byKey = 0, byMenu = 0;
+        std::string text;
+        auto send = [this](std::uint16_t id) {
+            gui->platform.send(face->window.window, platform::WM_COMMAND, id);
+        };
+        runInside(
+            editor(),
+            [&] {
+                send(3022);
+                send(3033);
+            },
+            [&, this] {
+                byKey = gui->platform.owner(editor().window);
+                text = editorText();
+                click(2);
+            });
+        runInside(
+            editor(), [&] { send(MENU_EDITOR); },
+            [&, this] {
+                byMenu = gui->platform.owner(editor().window);
+                click(2);
+            });
+        QCOMPARE(text, std::string("5"));
+        QCOMPARE(byKey, face->window.window);
+        QVERIFY(byMenu != face->window.window);
+        QCOMPARE(stackText(), std::string("7 5"));
+    }
+
     void variablesTemplate() {
         addVariablesTemplate(gui->platform);
         const platform::DialogTemplate* t = gui->platform.module(0).dialog(VARIABLES_WINDOW);
