@@ -17,6 +17,7 @@
 #include "shell/editor_window.h"
 #include "shell/face.h"
 #include "shell/face_menu.h"
+#include "shell/profile.h"
 #include "shell/tool_windows.h"
 #include "shell/variables_window.h"
 
@@ -259,7 +260,8 @@ class EditorTest : public QObject {
         }
     }
 
-    // OK remembers the place and size; the next opening comes back there.
+    // OK remembers the place and size; the next opening comes back there,
+    // and so does the first one after Save and a restart.
     void comesBackWhereOkLeftIt() {
         runEditor(EditorOwner::Desktop, [this] {
             rirezi::setProperty(*gui, editor(), PROPERTY_X, 120);
@@ -275,6 +277,17 @@ class EditorTest : public QObject {
         QCOMPARE(shell.editorCy, std::int16_t(330));
         std::array<int, 4> place{};
         runEditor(EditorOwner::Face, [&, this] {
+            place = {property(editor(), PROPERTY_X), property(editor(), PROPERTY_Y),
+                     property(editor(), PROPERTY_WIDTH), property(editor(), PROPERTY_HEIGHT)};
+            click(2);
+        });
+        QCOMPARE(place, (std::array<int, 4>{120, 90, 520, 330}));
+        // Saved and read back by the next run, it comes back there too.
+        gui->platform.send(face->window.window, platform::WM_COMMAND, MENU_SAVE);
+        shell = {};
+        readProfile(*gui, calc, shell);
+        place = {};
+        runEditor(EditorOwner::Desktop, [&, this] {
             place = {property(editor(), PROPERTY_X), property(editor(), PROPERTY_Y),
                      property(editor(), PROPERTY_WIDTH), property(editor(), PROPERTY_HEIGHT)};
             click(2);
