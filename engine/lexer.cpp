@@ -73,7 +73,10 @@ int digitValue(char c) {
 
 bool isHexDigit(char c) { return digitValue(c) >= 0; }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+// Blanks, tabs, line feeds and carriage returns all separate tokens alike:
+// the editor joins its lines with line feeds, and a pasted text may bring
+// tabs and carriage returns.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Characters that end a name. Others ("," "<" "=" "!" and the like) belong
 // to the name when they follow its first character.
@@ -81,6 +84,9 @@ bool endsName(char c) {
     switch (c) {
     case '\0':
     case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
     case '\'':
     case '(':
     case ')':
@@ -184,10 +190,10 @@ int readString(CommandParser& p, LexValue& value) {
 }
 
 // Digits of one base, saturating at the largest 32-bit word. A blank right
-// after "#" is skipped. *end is where the digits stop, or `text` itself
+// (or any other separator) after "#" is skipped. *end is where the digits stop, or `text` itself
 // when there are none.
 double convertDigits(const char* text, int base, const char** end) {
-    const char* p = text + (*text == ' ');
+    const char* p = text + isBlank(*text);
     const char* first = p;
     std::uint64_t value = 0;
     for (int d; (d = digitValue(*p)) >= 0 && d < base; ++p)
@@ -197,14 +203,15 @@ double convertDigits(const char* text, int base, const char** end) {
     return static_cast<double>(value);
 }
 
-// "#" followed by a hexadecimal digit, or by one blank and such a digit.
+// "#" followed by a hexadecimal digit, or by one blank (tab, line end) and
+// such a digit.
 // A suffix b, o, d or h names the base; without one the digits are read in
 // the display base (and that base's own suffix letter, when present, is
 // part of the literal, so the display's "# 0h" reads back). A "#" that
 // starts no literal is an error.
 int readBinary(CommandParser& p, LexValue& value) {
     const char* digits = here(p) + 1;
-    if (!isHexDigit(digits[0]) && !(digits[0] == ' ' && isHexDigit(digits[1])))
+    if (!isHexDigit(digits[0]) && !(isBlank(digits[0]) && isHexDigit(digits[1])))
         return stray(p, digits);
     const char* end = nullptr;
     for (const BaseSuffix& suffix : kSuffixes) {

@@ -7,24 +7,13 @@
 #include "gui/default_handling.h"
 #include "gui/help.h"
 #include "gui/window_protocol.h"
+#include "shell/about_box.h"
 #include "shell/face.h"
 #include "shell/face_menu.h"
 
 namespace rirezi {
 
 namespace {
-
-constexpr const char* ABOUT_CLIENT_CLASS = "About";
-
-// The About box's client window: redrawn whole when its size changes.
-bool registerAboutClass(Gui& gui) {
-    return gui.platform.registerClass(
-        ABOUT_CLIENT_CLASS,
-        [&gui](Hwnd h, Msg m, MsgParam a, MsgParam b) {
-            return defaultWindowHandling(gui, h, m, a, b);
-        },
-        platform::CS_SIZEREDRAW, 0);
-}
 
 std::string withExtension(const char* name, const char* extension) {
     return std::string(name) + extension;

@@ -1,8 +1,11 @@
 #include "shell/tool_windows.h"
 
 #include "gui/window_protocol.h"
+#include "shell/about_box.h"
+#include "shell/editor_window.h"
 #include "shell/settings_dialog.h"
 #include "shell/tool_boxes.h"
+#include "shell/variables_window.h"
 
 namespace rirezi {
 
@@ -55,14 +58,17 @@ void openHypTools(Face& face) {
 
 void openVariables(Face& face) {
     if (face.shell.variablesOpen) return;
+    runVariables(face);
 }
 
-void openEditor(Face& face, EditorOwner) {
+void openEditor(Face& face, EditorOwner owner) {
     face.calc.editRequested = 0;
     if (face.shell.editorOpen) return;
+    runEditor(face, owner == EditorOwner::Desktop ? face.gui.desktop : face.window);
+    refreshDisplay(face);
 }
 
-void openAbout(Face&) {}
+void openAbout(Face& face) { runAbout(face); }
 
 void dismissToolWindows(Face& face) {
     for (const OpenWindow& w : kDismissOrder) {

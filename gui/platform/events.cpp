@@ -178,7 +178,14 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* e) {
         relayout(s, *r);
         notifyGeometry(s, *r);
         return false;
-    case QEvent::Move: notifyGeometry(s, *r); return false;
+    case QEvent::Move:
+        // A window anchored at its lower left moves as it grows, and Qt
+        // reports the move before the resize: its controls take their new
+        // places first, so that what the window does on the change finds
+        // them where they stay.
+        relayout(s, *r);
+        notifyGeometry(s, *r);
+        return false;
     case QEvent::Show:
     case QEvent::Hide:
         notifyVisibility(s, *r, window ? type == QEvent::Show : !r->widget->isHidden());

@@ -75,6 +75,14 @@ TEST(LexerTest, SplitsTextsIntoTokens) {
         {"#0b #11", {"b:0", "id:b", "b:11"}}, // zero never takes a suffix
         {"#1bh", {"b:1", "id:h"}},            // the binary suffix is tried first
         {"#4294967296d", {"b:4294967295"}},
+        // Tabs, line feeds and carriage returns separate tokens as a blank
+        // does, and end names and the words INF and NAN; in a string they
+        // are kept.
+        {"1\n2\r\n3\t4", {"n:1", "n:2", "n:3", "n:4"}},
+        {"A\nB\tC\rD", {"id:A", "id:B", "id:C", "id:D"}},
+        {"AND\nINF\tNAN\r", {"w:AND", "n:inf", "n:nan"}},
+        {"\"a\nb\tc\r\"", {"s:a\nb\tc\r"}},
+        {"#\n7o #\t1Fh #\r\n5", {"b:7", "b:31", "#", "n:5"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -105,7 +113,7 @@ TEST(LexerTest, LiteralsWithoutSuffixUseTheDisplayBase) {
 // Whatever the text, every call either consumes a character or returns the
 // end, and the end, once reached, stays.
 TEST(LexerTest, AlwaysConsumesOrEnds) {
-    const std::string alphabet = "0123456789.eE+-*/^()'\";,#!<>= \t\nabfhodXAINDFR";
+    const std::string alphabet = "0123456789.eE+-*/^()'\";,#!<>= \t\n\rabfhodXAINDFR";
     std::mt19937 random(12345);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     for (int round = 0; round < 5000; ++round) {

@@ -91,6 +91,8 @@ TEST_F(ParserTest, CommandLines) {
         {"emptyLine", " ", 2, PARSE_OK, {}},
         {"nothingAtAll", "", 2, PARSE_OK, {}},
         {"blanksTabsNewlines", " \t1\n\n2 ", 2, PARSE_OK, {"1", "2"}},
+        {"namesEndAtLineEnds", "A\nB\r\nC\tD ", 2, PARSE_OK, {"'A'", "'B'", "'C'", "'D'"}},
+        {"expressionOverLines", "'X\n+\r\nY' ", 2, PARSE_OK, {"'X+Y'"}},
         {"complex", "(1,2)", 2, PARSE_OK, {"(1,2)"}, TYPE_COMPLEX},
         {"complexBothNegative", "(-1,-2)", 2, PARSE_OK, {"(-1,-2)"}},
         {"complexWithBlanks", "( 1 , 2 )", 2, PARSE_OK, {"(1,2)"}},
