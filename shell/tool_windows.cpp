@@ -28,9 +28,9 @@ constexpr OpenWindow kDismissOrder[] = {
 
 } // namespace
 
-// The windows themselves are not built yet: each function keeps to its flag
-// and opens nothing.
-// Owned by the face, so the face takes no input while the dialog is open.
+// Each window's own file pair builds and runs it; these keep the open
+// flags. The settings dialog is owned by the face, so the face takes no
+// input while it is open.
 void openSettings(Face& face) {
     if (face.shell.settingsOpen) return;
     addSettingsTemplate(face.gui.platform);
