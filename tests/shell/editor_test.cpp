@@ -20,13 +20,13 @@
 #include "shell/profile.h"
 #include "shell/tool_windows.h"
 #include "shell/variables_window.h"
+#include "tests/shell/window_fixture.h"
 
 using namespace rirezi;
 
 class EditorTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> folder;
-    QString previousFolder;
+    std::unique_ptr<test::WorkingFolder> folder;
     std::unique_ptr<Gui> gui;
     Calculator calc;
     ShellState shell;
@@ -103,26 +103,16 @@ class EditorTest : public QObject {
 
   private Q_SLOTS:
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder->path());
-        gui = std::make_unique<Gui>();
-        gui->platform.setMessageBoxPresenter(
-            [](const platform::MessageBoxRequest&) { return std::uint16_t(platform::MBID_OK); });
-        registerControlClasses(*gui);
-        registerAboutClass(*gui);
-        addFaceTemplate(gui->platform);
-        addFaceMenu(gui->platform);
+        folder = std::make_unique<test::WorkingFolder>();
+        gui = test::startFramework();
         initCalculator(calc);
         shell = {};
-        face = std::make_unique<Face>(Face{*gui, calc, shell, {}, {}});
-        QCOMPARE(createFace(*face), 1);
-        gui->platform.showWindow(face->window.window, true);
+        face = test::startFace(*gui, calc, shell);
+        QVERIFY(face);
     }
     void cleanup() {
         face.reset();
         gui.reset();
-        QDir::setCurrent(previousFolder);
         folder.reset();
     }
 

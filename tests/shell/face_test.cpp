@@ -21,14 +21,14 @@
 #include "shell/face.h"
 #include "shell/face_fonts.h"
 #include "shell/face_menu.h"
+#include "tests/shell/window_fixture.h"
 
 using namespace rirezi;
 
 class FaceTest : public QObject {
     Q_OBJECT
     // Each test in a folder of its own, so that no real RIREZI.INI is met.
-    std::unique_ptr<QTemporaryDir> folder;
-    QString previousFolder;
+    std::unique_ptr<test::WorkingFolder> folder;
     std::unique_ptr<Gui> gui;
     Calculator calc;
     ShellState shell;
@@ -102,25 +102,16 @@ class FaceTest : public QObject {
 
   private slots:
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder->path());
-        gui = std::make_unique<Gui>();
-        gui->platform.setMessageBoxPresenter(
-            [](const platform::MessageBoxRequest&) { return std::uint16_t(platform::MBID_OK); });
-        registerControlClasses(*gui);
-        addFaceTemplate(gui->platform);
-        addFaceMenu(gui->platform);
+        folder = std::make_unique<test::WorkingFolder>();
+        gui = test::startFramework();
         initCalculator(calc);
         shell = {};
-        face = std::make_unique<Face>(Face{*gui, calc, shell, {}, {}});
-        QCOMPARE(createFace(*face), 1);
-        gui->platform.showWindow(face->window.window, true);
+        face = test::startFace(*gui, calc, shell);
+        QVERIFY(face);
     }
     void cleanup() {
         face.reset();
         gui.reset();
-        QDir::setCurrent(previousFolder);
         folder.reset();
     }
 

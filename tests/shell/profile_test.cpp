@@ -25,6 +25,7 @@
 #include "objects/real_object.h"
 #include "shell/face.h"
 #include "shell/profile.h"
+#include "tests/shell/window_fixture.h"
 
 using namespace rirezi;
 
@@ -57,8 +58,7 @@ std::int16_t& shortField(ShellState& s, const QString& key) {
 
 class ProfileTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> folder;
-    QString previousFolder;
+    std::unique_ptr<test::WorkingFolder> folder;
     std::unique_ptr<Gui> gui;
     Calculator calc;
     ShellState shell;
@@ -103,9 +103,7 @@ class ProfileTest : public QObject {
 
   private Q_SLOTS:
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder->path());
+        folder = std::make_unique<test::WorkingFolder>();
         gui = std::make_unique<Gui>();
         initCalculator(calc);
         resetEngineSettings();
@@ -113,7 +111,6 @@ class ProfileTest : public QObject {
     }
     void cleanup() {
         gui.reset();
-        QDir::setCurrent(previousFolder);
         folder.reset();
         resetEngineSettings();
     }

@@ -20,6 +20,7 @@
 #include "shell/face_menu.h"
 #include "shell/settings_dialog.h"
 #include "shell/tool_windows.h"
+#include "tests/shell/window_fixture.h"
 
 using namespace rirezi;
 
@@ -52,8 +53,7 @@ struct Settings {
 class SettingsTest : public QObject {
     Q_OBJECT
     // Each test in a folder of its own, with the program's message file.
-    std::unique_ptr<QTemporaryDir> folder;
-    QString previousFolder;
+    std::unique_ptr<test::WorkingFolder> folder;
     std::unique_ptr<Gui> gui;
     Calculator calc;
     ShellState shell;
@@ -121,25 +121,18 @@ class SettingsTest : public QObject {
 
   private Q_SLOTS:
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder->path());
+        folder = std::make_unique<test::WorkingFolder>();
         QVERIFY(QFile::copy(RIREZI_SOURCE_DIR "/resources/RIREZI.msg", "RIREZI.msg"));
-        gui = std::make_unique<Gui>();
+        gui = test::startFramework();
         boxes.clear();
         gui->platform.setMessageBoxPresenter([this](const platform::MessageBoxRequest& box) {
             boxes.push_back(box);
             return std::uint16_t(platform::MBID_OK);
         });
-        registerControlClasses(*gui);
-        addFaceTemplate(gui->platform);
-        addFaceMenu(gui->platform);
-        resetEngineSettings();
         initCalculator(calc);
         shell = {};
-        face = std::make_unique<Face>(Face{*gui, calc, shell, {}, {}});
-        QCOMPARE(createFace(*face), 1);
-        gui->platform.showWindow(face->window.window, true);
+        face = test::startFace(*gui, calc, shell);
+        QVERIFY(face);
         // What a first run leaves after its profile is read.
         shell.digitsText = "8";
         shell.displayWidthText = "23";
@@ -147,7 +140,6 @@ class SettingsTest : public QObject {
     void cleanup() {
         face.reset();
         gui.reset();
-        QDir::setCurrent(previousFolder);
         folder.reset();
     }
 

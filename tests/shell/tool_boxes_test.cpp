@@ -19,6 +19,7 @@
 #include "shell/face_menu.h"
 #include "shell/profile.h"
 #include "shell/tool_windows.h"
+#include "tests/shell/window_fixture.h"
 
 using namespace rirezi;
 
@@ -59,8 +60,7 @@ Q_DECLARE_METATYPE(Box)
 
 class ToolBoxesTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> folder;
-    QString previousFolder;
+    std::unique_ptr<test::WorkingFolder> folder;
     std::unique_ptr<Gui> gui;
     Calculator calc;
     ShellState shell;
@@ -69,17 +69,11 @@ class ToolBoxesTest : public QObject {
     // A fresh framework and face, as a new run of the program would have.
     void startProgram() {
         face.reset();
-        gui = std::make_unique<Gui>();
-        gui->platform.setMessageBoxPresenter(
-            [](const platform::MessageBoxRequest&) { return std::uint16_t(platform::MBID_OK); });
-        registerControlClasses(*gui);
-        addFaceTemplate(gui->platform);
-        addFaceMenu(gui->platform);
+        gui = test::startFramework();
         initCalculator(calc);
         shell = {};
-        face = std::make_unique<Face>(Face{*gui, calc, shell, {}, {}});
-        QCOMPARE(createFace(*face), 1);
-        gui->platform.showWindow(face->window.window, true);
+        face = test::startFace(*gui, calc, shell);
+        QVERIFY(face);
     }
 
     static std::uint16_t openCommand(Box box) {
@@ -150,15 +144,12 @@ class ToolBoxesTest : public QObject {
 
   private slots:
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder->path());
+        folder = std::make_unique<test::WorkingFolder>();
         startProgram();
     }
     void cleanup() {
         face.reset();
         gui.reset();
-        QDir::setCurrent(previousFolder);
         folder.reset();
     }
 

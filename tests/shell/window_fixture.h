@@ -1,0 +1,56 @@
+#pragma once
+// What the tests of the program's windows start from: a temporary working
+// folder of their own, so that no test meets a real RIREZI.INI, and a fresh
+// framework with the face loaded and shown, as a new run of the program
+// has them.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "gui/control_classes.h"
+#include "gui/gui.h"
+#include "shell/about_box.h"
+#include "shell/face.h"
+#include "shell/face_menu.h"
+
+namespace rirezi::test {
+
+// Enters a new temporary folder; goes back (and removes it) when destroyed.
+class WorkingFolder {
+  public:
+    WorkingFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+    ~WorkingFolder() { QDir::setCurrent(previous_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+    QString path() const { return folder_.path(); }
+    QString filePath(const QString& name) const { return folder_.filePath(name); }
+
+  private:
+    QTemporaryDir folder_;
+    QString previous_;
+};
+
+// The framework with the program's window classes, the face's template and
+// its menu; message boxes answer OK without showing.
+inline std::unique_ptr<Gui> startFramework() {
+    auto gui = std::make_unique<Gui>();
+    gui->platform.setMessageBoxPresenter(
+        [](const platform::MessageBoxRequest&) { return std::uint16_t(platform::MBID_OK); });
+    registerControlClasses(*gui);
+    registerAboutClass(*gui);
+    addFaceTemplate(gui->platform);
+    addFaceMenu(gui->platform);
+    return gui;
+}
+
+// The face on gui, loaded and shown; null when it did not load.
+inline std::unique_ptr<Face> startFace(Gui& gui, Calculator& calc, ShellState& shell) {
+    auto face = std::make_unique<Face>(Face{gui, calc, shell, {}, {}});
+    if (createFace(*face) != 1) return nullptr;
+    gui.platform.showWindow(face->window.window, true);
+    return face;
+}
+
+} // namespace rirezi::test
