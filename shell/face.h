@@ -21,6 +21,10 @@ static_assert(FACE_DISPLAY_LINES == DISPLAY_LINES);
 // Adds the face's dialog template to the program's own resources.
 void addFaceTemplate(platform::Platform& platform);
 
+// The colours of the face's keys in the given font; the tool boxes' buttons
+// wear them too.
+platform::PresParams keyColours(const char* font);
+
 // The windows the face opens (shell/tool_windows.h).
 struct ToolWindows {
     GuiWindow about, settings, base, parts, hyp, editor, variables;

@@ -16,13 +16,7 @@ using namespace platform;
 namespace {
 
 // The colours of an ordinary key.
-const PresParams KEY_COLOURS = {.foreground = 0xFBFBFB,
-                                .background = 0x191919,
-                                .highlightForeground = 0xF6F6F6,
-                                .highlightBackground = 0x121212,
-                                .disabledForeground = 0xF8F8F8,
-                                .disabledBackground = 0x181818,
-                                .font = "8.Helv Bold"};
+const PresParams KEY_COLOURS = keyColours("8.Helv Bold");
 
 // The soft keys are light and carry no label of their own.
 const PresParams SOFT_KEY_COLOURS = {.foreground = 0x000000,
@@ -295,6 +289,16 @@ DialogTemplate faceTemplate() {
 }
 
 } // namespace
+
+PresParams keyColours(const char* font) {
+    return {.foreground = 0xFBFBFB,
+            .background = 0x191919,
+            .highlightForeground = 0xF6F6F6,
+            .highlightBackground = 0x121212,
+            .disabledForeground = 0xF8F8F8,
+            .disabledBackground = 0x181818,
+            .font = font};
+}
 
 void addFaceTemplate(Platform& platform) {
     platform.module(0).addDialog(FACE_WINDOW, faceTemplate());

@@ -14,13 +14,7 @@ using namespace platform;
 namespace {
 
 // The colours of the face's keys, in the tool boxes' own font.
-const PresParams BUTTON_COLOURS = {.foreground = 0xFBFBFB,
-                                   .background = 0x191919,
-                                   .highlightForeground = 0xF6F6F6,
-                                   .highlightBackground = 0x121212,
-                                   .disabledForeground = 0xF8F8F8,
-                                   .disabledBackground = 0x181818,
-                                   .font = "8.Helvetica Bold"};
+const PresParams BUTTON_COLOURS = keyColours("8.Helvetica Bold");
 constexpr std::uint32_t BOX_BACKGROUND = 0x2B2B2B;
 
 // Buttons stand in rows of six, top row first; the close button takes the
