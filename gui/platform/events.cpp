@@ -159,7 +159,11 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* e) {
     const bool window = r->widget->isWindow();
     switch (type) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: return dispatchKey(s, *r, static_cast<QKeyEvent*>(e));
+    case QEvent::KeyRelease:
+        // The menu bar walks its menus itself: an open menu hands it Left
+        // and Right to move to the next one.
+        if (r->kind == WidgetKind::Menu) return false;
+        return dispatchKey(s, *r, static_cast<QKeyEvent*>(e));
     case QEvent::ShortcutOverride: {
         // Keys of the accelerator table come before the menu bar's mnemonics.
         const auto [mp1, mp2] = charParams(*static_cast<QKeyEvent*>(e));

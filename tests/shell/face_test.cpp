@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -282,6 +283,22 @@ class FaceTest : public QObject {
         }
         QVERIFY2(shape.contains("&BAS|&PAR|&HYP|-|Vari|Edit"), qPrintable(shape.join(" / ")));
         QVERIFY2(shape.contains("Help|Help|Help|-|&Abo"), qPrintable(shape.join(" / ")));
+    }
+
+    // An open menu hands Right and Left to the menu bar, which opens the
+    // next or the previous menu.
+    void menusWalkWithTheArrowKeys() {
+        auto* bar = qobject_cast<QMenuBar*>(gui->platform.widget(menuBar()));
+        QVERIFY(bar);
+        const QList<QAction*> menus = bar->actions();
+        QCOMPARE(menus.size(), 3);
+        bar->setActiveAction(menus[0]);
+        QTRY_COMPARE(QApplication::activePopupWidget(), menus[0]->menu());
+        QTest::keyClick(menus[0]->menu(), Qt::Key_Right);
+        QTRY_COMPARE(QApplication::activePopupWidget(), menus[1]->menu());
+        QTest::keyClick(menus[1]->menu(), Qt::Key_Left);
+        QTRY_COMPARE(QApplication::activePopupWidget(), menus[0]->menu());
+        menus[0]->menu()->close();
     }
 
     // Each of the 15 accelerators, as real key events on the focused key.
