@@ -26,8 +26,11 @@ FUZZ_SECONDS ?= 60
 FUZZ_TIMEOUT ?= 30
 # A small quarantine, and freed memory handed back: a long run of inputs
 # that build large expressions otherwise grows the fuzzer's resident size
-# without any leak.
-FUZZ_ASAN_OPTIONS := quarantine_size_mb=32:allocator_release_to_os_interval_ms=1000
+# without any leak. No allocation stacks are recorded (every node of a large
+# expression is an allocation, and recording them took two thirds of the
+# keys fuzzer's time); the faults are found all the same, and a finding is
+# rerun with the default options to see where its memory came from.
+FUZZ_ASAN_OPTIONS := quarantine_size_mb=32:allocator_release_to_os_interval_ms=1000:malloc_context_size=0
 FUZZERS := parse_fuzzer text_fuzzer keys_fuzzer profile_fuzzer
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
