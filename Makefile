@@ -73,9 +73,11 @@ check-sanitize: deps
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-# libFuzzer targets (clang) in build-fuzz/; each runs FUZZ_SECONDS on a
-# working copy of its seed corpus in fuzz/corpus/<name>. Only the fuzz
-# targets are built, not the desktop program.
+# libFuzzer targets (clang) in build-fuzz/; only the fuzz targets are
+# built, not the desktop program. Each first runs the inputs of
+# fuzz/regressions/<name> once, whole (faults found before, some of them
+# long and slow to run, so they are not mutated), then FUZZ_SECONDS on a
+# working copy of its seed corpus in fuzz/corpus/<name>.
 fuzz-build: deps
 	@CXX=clang++ CC=clang cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRIREZI_FUZZ=ON >/dev/null
@@ -83,6 +85,12 @@ fuzz-build: deps
 
 fuzz: fuzz-build
 	@for f in $(FUZZERS); do \
+	  if [ -d fuzz/regressions/$$f ]; then \
+	    echo "== $$f on its regression inputs" && \
+	    ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) \
+	    build-fuzz/fuzz/$$f -runs=0 -timeout=$(FUZZ_TIMEOUT) -rss_limit_mb=3072 \
+	      fuzz/regressions/$$f || exit 1; \
+	  fi; \
 	  mkdir -p build-fuzz/corpus/$$f && \
 	  echo "== $$f for $(FUZZ_SECONDS) s" && \
 	  ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) \
