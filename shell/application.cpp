@@ -1,6 +1,8 @@
 #include "shell/application.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <string_view>
 #include <unistd.h>
 
 #include "gui/control_classes.h"
@@ -27,9 +29,31 @@ void runFace(Gui& gui, Face& face, const Application& app) {
     destroyWindow(gui, face.window);
 }
 
+// "--help" and "--version" answer on standard output without a window
+// (nor a display); every other argument is kept for the framework.
+bool answeredFromTheCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--version") {
+            std::printf("rirezi %s\n", RIREZI_VERSION);
+            return true;
+        }
+        if (arg == "--help") {
+            std::printf("Usage: rirezi [--help] [--version]\n"
+                        "A stack-based (reverse Polish) scientific calculator.\n"
+                        "It keeps its modes and window places in RIREZI.INI in the folder "
+                        "it runs in.\n"
+                        "Help inside the program: F1, or the Help menu.\n");
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int runApplication(int argc, char** argv) {
+    if (answeredFromTheCommandLine(argc, argv)) return 0;
     platform::Platform::setApplicationId(APPLICATION_ID);
     QApplication qt(argc, argv);
     // 1. The framework, the window that had the focus, the message hook.
