@@ -24,13 +24,8 @@
 
 using namespace rirezi;
 
-class EditorTest : public QObject {
+class EditorTest : public QObject, test::ProgramUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::WorkingFolder> folder;
-    std::unique_ptr<Gui> gui;
-    Calculator calc;
-    ShellState shell;
-    std::unique_ptr<Face> face;
 
     GuiWindow& editor() { return face->tools.editor; }
     GuiWindow textField() {
@@ -102,19 +97,8 @@ class EditorTest : public QObject {
     }
 
   private Q_SLOTS:
-    void init() {
-        folder = std::make_unique<test::WorkingFolder>();
-        gui = test::startFramework();
-        initCalculator(calc);
-        shell = {};
-        face = test::startFace(*gui, calc, shell);
-        QVERIFY(face);
-    }
-    void cleanup() {
-        face.reset();
-        gui.reset();
-        folder.reset();
-    }
+    void init() { QVERIFY(startProgram()); }
+    void cleanup() { stopProgram(); }
 
     void templateHoldsTheFieldAndButtons() {
         addEditorTemplate(gui->platform);

@@ -26,14 +26,9 @@
 
 using namespace rirezi;
 
-class FaceTest : public QObject {
+class FaceTest : public QObject, test::ProgramUnderTest {
     Q_OBJECT
     // Each test in a folder of its own, so that no real RIREZI.INI is met.
-    std::unique_ptr<test::WorkingFolder> folder;
-    std::unique_ptr<Gui> gui;
-    Calculator calc;
-    ShellState shell;
-    std::unique_ptr<Face> face;
 
     QWidget* widget(std::uint16_t id) {
         return gui->platform.widget(gui->platform.childWithId(face->window.window, id));
@@ -102,19 +97,8 @@ class FaceTest : public QObject {
     }
 
   private slots:
-    void init() {
-        folder = std::make_unique<test::WorkingFolder>();
-        gui = test::startFramework();
-        initCalculator(calc);
-        shell = {};
-        face = test::startFace(*gui, calc, shell);
-        QVERIFY(face);
-    }
-    void cleanup() {
-        face.reset();
-        gui.reset();
-        folder.reset();
-    }
+    void init() { QVERIFY(startProgram()); }
+    void cleanup() { stopProgram(); }
 
     void loadsTheKeysAndTheDisplayLines() {
         QCOMPARE(gui->platform.windowText(face->window.window), std::string("RIREZI - alfa III"));

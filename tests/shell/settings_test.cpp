@@ -50,14 +50,9 @@ struct Settings {
 
 } // namespace
 
-class SettingsTest : public QObject {
+class SettingsTest : public QObject, test::ProgramUnderTest {
     Q_OBJECT
     // Each test in a folder of its own, with the program's message file.
-    std::unique_ptr<test::WorkingFolder> folder;
-    std::unique_ptr<Gui> gui;
-    Calculator calc;
-    ShellState shell;
-    std::unique_ptr<Face> face;
     std::vector<platform::MessageBoxRequest> boxes;
 
     Settings settings() const {
@@ -121,27 +116,18 @@ class SettingsTest : public QObject {
 
   private Q_SLOTS:
     void init() {
-        folder = std::make_unique<test::WorkingFolder>();
+        QVERIFY(startProgram());
         QVERIFY(QFile::copy(RIREZI_SOURCE_DIR "/resources/RIREZI.msg", "RIREZI.msg"));
-        gui = test::startFramework();
         boxes.clear();
         gui->platform.setMessageBoxPresenter([this](const platform::MessageBoxRequest& box) {
             boxes.push_back(box);
             return std::uint16_t(platform::MBID_OK);
         });
-        initCalculator(calc);
-        shell = {};
-        face = test::startFace(*gui, calc, shell);
-        QVERIFY(face);
         // What a first run leaves after its profile is read.
         shell.digitsText = "8";
         shell.displayWidthText = "23";
     }
-    void cleanup() {
-        face.reset();
-        gui.reset();
-        folder.reset();
-    }
+    void cleanup() { stopProgram(); }
 
     // Every control of the template with its class, text and whether it
     // starts disabled; the texts without ids are found by their text.

@@ -58,23 +58,8 @@ enum Box { BOX_BASE, BOX_PARTS, BOX_HYP };
 
 Q_DECLARE_METATYPE(Box)
 
-class ToolBoxesTest : public QObject {
+class ToolBoxesTest : public QObject, test::ProgramUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::WorkingFolder> folder;
-    std::unique_ptr<Gui> gui;
-    Calculator calc;
-    ShellState shell;
-    std::unique_ptr<Face> face;
-
-    // A fresh framework and face, as a new run of the program would have.
-    void startProgram() {
-        face.reset();
-        gui = test::startFramework();
-        initCalculator(calc);
-        shell = {};
-        face = test::startFace(*gui, calc, shell);
-        QVERIFY(face);
-    }
 
     static std::uint16_t openCommand(Box box) {
         const std::uint16_t commands[] = {MENU_BASE_TOOLS, MENU_PART_TOOLS, MENU_HYP_TOOLS};
@@ -143,15 +128,8 @@ class ToolBoxesTest : public QObject {
     }
 
   private slots:
-    void init() {
-        folder = std::make_unique<test::WorkingFolder>();
-        startProgram();
-    }
-    void cleanup() {
-        face.reset();
-        gui.reset();
-        folder.reset();
-    }
+    void init() { QVERIFY(startProgram()); }
+    void cleanup() { stopProgram(); }
 
     // Title, every button with its text and state, the close button as the
     // default one at the lower right, and nothing else.
@@ -325,7 +303,7 @@ class ToolBoxesTest : public QObject {
         QCOMPARE(reopenedAt, closedAt);
 
         writeProfile(*gui, calc, shell);
-        startProgram();
+        QVERIFY(restartProgram());
         QVERIFY(whileOpen(box, [&] {
             afterRestart = position(box);
             clickBox(box, 1);

@@ -53,4 +53,36 @@ inline std::unique_ptr<Face> startFace(Gui& gui, Calculator& calc, ShellState& s
     return face;
 }
 
+// What a window test works on. A test class derives from QObject and from
+// this, starts a program in init() and stops it in cleanup().
+struct ProgramUnderTest {
+    std::unique_ptr<WorkingFolder> folder;
+    std::unique_ptr<Gui> gui;
+    Calculator calc;
+    ShellState shell;
+    std::unique_ptr<Face> face;
+
+    // A new working folder with a fresh program in it; false when the face
+    // did not load.
+    bool startProgram() {
+        folder = std::make_unique<WorkingFolder>();
+        return restartProgram();
+    }
+    // A fresh framework and face in the same folder, as a new run of the
+    // program has them.
+    bool restartProgram() {
+        face.reset();
+        gui = startFramework();
+        initCalculator(calc);
+        shell = {};
+        face = startFace(*gui, calc, shell);
+        return face != nullptr;
+    }
+    void stopProgram() {
+        face.reset();
+        gui.reset();
+        folder.reset();
+    }
+};
+
 } // namespace rirezi::test
