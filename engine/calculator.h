@@ -21,6 +21,7 @@
 
 #include "engine/object_array.h"
 #include "engine/parser.h"
+#include "engine/settings.h"
 
 namespace rirezi {
 
@@ -35,7 +36,7 @@ struct DrawnLevel {
     std::uint64_t serial = 0; // 0: no object on that level
     std::int32_t width = -1;
     bool marked = false;
-    int formatMode = -1, digitCount = -1, baseMode = -1;
+    TextFormats formats;
     std::shared_ptr<const std::string> text; // the object's text
     std::string line;                        // the line as drawn
 };

@@ -42,10 +42,7 @@ std::size_t widthOf(const Calculator& calc) {
     return calc.displayWidth > 0 ? static_cast<std::size_t>(calc.displayWidth) : 0;
 }
 
-bool sameFormats(const DrawnLevel& drawn) {
-    return drawn.formatMode == formatMode && drawn.digitCount == digitCount &&
-           drawn.baseMode == baseMode;
-}
+bool sameFormats(const DrawnLevel& drawn) { return drawn.formats == currentTextFormats(); }
 
 // The text of the object at `level`: taken from any stack line that showed
 // the same object in the same formats (after a command the levels move up
@@ -68,8 +65,8 @@ void drawLevel(Calculator& calc, int index, int level, bool marked) {
         return;
 
     std::shared_ptr<const std::string> text = serial ? levelText(calc, level, serial) : nullptr;
-    DrawnLevel fresh{level,      serial,   calc.displayWidth, marked, formatMode,
-                     digitCount, baseMode, std::move(text),   {}};
+    DrawnLevel fresh{level,           serial, calc.displayWidth, marked, currentTextFormats(),
+                     std::move(text), {}};
     fresh.line = layoutLine(formatLevelNumber(level), fresh.text.get(), widthOf(calc), marked);
     shown = fresh.line;
     drawn = std::move(fresh);

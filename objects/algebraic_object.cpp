@@ -191,21 +191,16 @@ inline bool gapBeforeSign(const AlgebraicObject& node) {
 // count, binary integers the base); the text is built again when they
 // differ. The tree under a top node never changes while it stays whole.
 struct AlgebraicObject::KeptText {
-    int formatMode;
-    int digitCount;
-    int baseMode;
+    TextFormats formats;
     std::string text;
 
-    bool current() const {
-        return formatMode == rirezi::formatMode && digitCount == rirezi::digitCount &&
-               baseMode == rirezi::baseMode;
-    }
+    bool current() const { return formats == currentTextFormats(); }
 };
 
 std::string AlgebraicObject::toText() const {
     if (kind_ != OP_QUOTE) return buildText();
     if (!text_ || !text_->current())
-        text_ = std::make_unique<KeptText>(KeptText{formatMode, digitCount, baseMode, buildText()});
+        text_ = std::make_unique<KeptText>(KeptText{currentTextFormats(), buildText()});
     return text_->text;
 }
 

@@ -3,7 +3,6 @@
 // follows its size. Then the variables window and the About box.
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>

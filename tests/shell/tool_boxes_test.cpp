@@ -4,7 +4,6 @@
 // that loop, and a guard timer ends every loop should a box fail to close.
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
