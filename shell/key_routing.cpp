@@ -84,8 +84,8 @@ void escape(Calculator& calc) {
     runSlot(calc, *findKey(KEY_ON), 2);
 }
 
-// Branch 2: a plain character is mapped to its key or typed. Other control
-// characters are never typed: ENTER would make names of them.
+// Branch 2: a plain character is mapped to its key or typed (typeText
+// leaves out the other control characters).
 void characterBranch(Calculator& calc, int ch) {
     if (ch == 11 || ch == 13) {
         enter(calc);
@@ -93,7 +93,7 @@ void characterBranch(Calculator& calc, int ch) {
         escape(calc);
     } else if (int id = keyForCharacter(ch)) {
         pressKey(calc, id);
-    } else if (ch >= 32 && ch != 127) {
+    } else {
         typeText(calc, std::string(1, static_cast<char>(ch)));
     }
 }
