@@ -78,6 +78,10 @@ void checkDisplayAgrees(const Calculator& calc) {
     for (int i = 3; i < 7; ++i) {
         const DrawnLevel& drawn = calc.drawnLevels[static_cast<std::size_t>(i - 3)];
         if (calc.displayLines[i] != drawn.line) continue;
+        // A stack line browsed over the open command line stands on line 6
+        // until the next entry key: redraws with the line open keep to
+        // lines 3 to 5, so a mode change leaves it in the old formats.
+        if (i == 6 && calc.entryActive && !calc.commandLineShown) continue;
         const CalcObject* obj = calc.stack.level(drawn.level);
         if (obj && expressionNodes(*obj) > 64) continue;
         if (calc.displayLines[i] != stackLine(calc, drawn.level, drawn.marked))
