@@ -44,6 +44,10 @@ grep -qx 'Icon=rirezi' "$desktop" || fail "rirezi.desktop does not name the rire
 metainfo=$root/share/metainfo/rirezi.metainfo.xml
 appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" ||
     fail "appstreamcli rejects rirezi.metainfo.xml"
+# Software centres want both; the validator only hints at them.
+grep -q '<launchable type="desktop-id">rirezi.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not launch rirezi.desktop"
+grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "the metainfo has no content rating"
 version=$("$root/bin/rirezi" --version) || fail "rirezi --version failed"
 grep -q "<release version=\"${version#rirezi }\"" "$metainfo" ||
     fail "the metainfo has no release for \"$version\""
