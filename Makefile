@@ -3,6 +3,8 @@
 #   make        configure and build everything in build/
 #   make test   install missing build dependencies, build, run every test
 #   make run    build and start the desktop calculator
+#   make install  build, then install under PREFIX (default /usr/local),
+#               staged under DESTDIR when it is set (resources/CMakeLists.txt)
 #
 # The Debian packages the build and the tests need are listed once, here.
 # `make deps` installs the missing ones through apt-get (with sudo when not
@@ -10,12 +12,14 @@
 
 PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev bison \
             qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev \
-            fonts-dejavu-core \
+            fonts-dejavu-core desktop-file-utils appstream groff-base mandoc \
             clang libclang-rt-14-dev libbenchmark-dev dc hyperfine
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX ?= /usr/local
+DESTDIR ?=
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -34,7 +38,7 @@ FUZZ_ASAN_OPTIONS := quarantine_size_mb=32:allocator_release_to_os_interval_ms=1
 FUZZERS := parse_fuzzer text_fuzzer keys_fuzzer profile_fuzzer
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: all build deps configure test run clean check-sanitize fuzz fuzz-build bench
+.PHONY: all build deps configure test run install clean check-sanitize fuzz fuzz-build bench
 
 all: build
 
@@ -63,6 +67,9 @@ run: deps
 	@$(MAKE) --no-print-directory build
 	@if [ -x $(BUILD_DIR)/rirezi ]; then cd $(BUILD_DIR) && ./rirezi; \
 	 else echo "The desktop program is not built yet (build/rirezi is missing)."; exit 1; fi
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 # The core library, the windowless shell and their tests under ASan,
 # LeakSanitizer and UBSan, in build-asan/. No suppressions.

@@ -414,7 +414,11 @@ bool Platform::isQuitting() const { return s->quitting; }
 std::optional<std::string> Platform::messageText(const std::string& file,
                                                  std::uint32_t number) const {
     if (QFileInfo(QString::fromStdString(file)).isAbsolute()) return readMessage(file, number);
-    for (const std::string& dir : {QDir::currentPath().toStdString(), s->programDirectory}) {
+    // Installed, the program is in bin/ and its data in share/rirezi/; the
+    // build defines the way from one to the other (RIREZI_DATA_FROM_PROGRAM).
+    const std::string installed = s->programDirectory + "/" RIREZI_DATA_FROM_PROGRAM;
+    for (const std::string& dir :
+         {QDir::currentPath().toStdString(), s->programDirectory, installed}) {
         const std::string path = dir + "/" + file;
         if (QFileInfo::exists(QString::fromStdString(path))) return readMessage(path, number);
     }

@@ -289,7 +289,8 @@ class Platform {
     void setMessageBoxPresenter(MessageBoxPresenter presenter); // empty: the real box
 
     // The message file: message number -> text, at most 1023 bytes, looked up
-    // in the current directory and then beside the program.
+    // in the current directory, beside the program, then in the installed
+    // data folder (share/rirezi beside the program's bin/).
     std::optional<std::string> messageText(const std::string& file, std::uint32_t number) const;
     void setProgramDirectory(std::string directory);
     const std::string& programDirectory() const;

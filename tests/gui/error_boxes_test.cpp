@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
@@ -157,9 +158,17 @@ class ErrorBoxes : public QObject {
         QCOMPARE(QString::fromStdString(loadMessageText(*world->gui, {number, MB_OK})), text);
     }
 
-    void messageFileBesideTheProgram() {
-        QTemporaryDir program;
+    // The current folder first, then beside the program, then the installed
+    // data folder (share/rirezi beside bin/): the first that has the file.
+    void messageFileSearchOrder() {
+        QTemporaryDir prefix;
+        QDir(prefix.path()).mkpath("bin");
+        const QDir program(prefix.filePath("bin"));
         world->gui->platform.setProgramDirectory(program.path().toStdString());
+        QCOMPARE(loadMessageText(*world->gui, {1, 0}), std::string());
+        QDir(program.path()).mkpath(RIREZI_DATA_FROM_PROGRAM);
+        writeFile(program.filePath(RIREZI_DATA_FROM_PROGRAM "/RIREZI.msg"), "1: installed\n");
+        QCOMPARE(loadMessageText(*world->gui, {1, 0}), std::string("installed"));
         writeFile(program.filePath("RIREZI.msg"), "1: beside the program\n");
         QCOMPARE(loadMessageText(*world->gui, {1, 0}), std::string("beside the program"));
         writeFile("RIREZI.msg", "1: in the current folder\n");
