@@ -62,17 +62,16 @@ std::optional<std::string> pasteText(std::string_view utf8) {
     return text;
 }
 
-bool paste(Calculator& calc, std::string_view utf8) {
+void paste(Calculator& calc, std::string_view utf8) {
     const std::optional<std::string> text = pasteText(utf8);
     if (!text) {
         showError(calc, PASTE_TITLE, TEXT_TOO_LARGE);
-        return false;
+        return;
     }
-    if (text->empty()) return true; // nothing to type: the line stays as it is
+    if (text->empty()) return; // nothing to type: the line stays as it is
     // As any key, the paste ends stack browsing.
     calc.viewLevel = 0;
     typeText(calc, *text);
-    return true;
 }
 
 void copyToClipboard(Face& face) { copyOut(face, copyText(face.calc)); }

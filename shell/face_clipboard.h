@@ -42,8 +42,8 @@ std::optional<std::string> pasteText(std::string_view utf8);
 
 // Types the clipboard's text into the command line through typeText (which
 // opens the line and leaves out control characters). A text over the limit
-// types nothing and shows its error; the result is then false.
-bool paste(Calculator& calc, std::string_view utf8);
+// types nothing and shows its error.
+void paste(Calculator& calc, std::string_view utf8);
 
 // The face's part, through the platform's clipboard; both refresh the
 // display as a key does.
