@@ -5,6 +5,7 @@
 #include "gui/default_handling.h"
 #include "gui/help.h"
 #include "gui/window_protocol.h"
+#include "shell/face_clipboard.h"
 #include "shell/face_code_page.h"
 #include "shell/face_fonts.h"
 #include "shell/face_menu.h"
@@ -108,6 +109,8 @@ void menuCommand(Face& face, std::uint16_t id) {
     case MENU_HELP_CONTENTS: showHelp(face, platform::HM_HELP_CONTENTS); break;
     case MENU_HELP_FOR_HELP: showHelp(face, platform::HM_DISPLAY_HELP); break;
     case MENU_ABOUT: openAbout(face); break;
+    case MENU_COPY: copyToClipboard(face); break;
+    case MENU_PASTE: pasteFromClipboard(face); break;
     default: return;
     }
     // A window opened by the command has been dismissed by now.
@@ -115,7 +118,7 @@ void menuCommand(Face& face, std::uint16_t id) {
 }
 
 void command(Face& face, std::uint16_t id) {
-    if (id >= MENU_FILE && id <= MENU_ABOUT) {
+    if (id >= MENU_FILE && id <= MENU_PASTE) {
         menuCommand(face, id);
         return;
     }
@@ -203,6 +206,9 @@ MsgResult faceProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam m
     switch (msg) {
     case platform::WM_COMMAND: command(face, platform::lowHalf(mp1)); return 0;
     case platform::WM_CLOSE: closeFace(face); return 0;
+    case platform::WM_CONTEXTMENU:
+        if (displayLineMenu(face, platform::lowHalf(mp1))) return 1;
+        break;
     case platform::WM_SHOW:
         if (mp1 == 0) hideWithFace(face);
         break;

@@ -1,6 +1,7 @@
 #include "shell/face_code_page.h"
 
 #include <array>
+#include <cstdint>
 
 namespace rirezi {
 
@@ -39,7 +40,34 @@ void appendUtf8(std::string& out, char16_t c) {
     }
 }
 
+// The character starting at `at`, which moves past it; none for a
+// sequence that is no UTF-8 or a character beyond 16 bits (the code page
+// has none of those), where only the first byte is stepped over.
+std::optional<char16_t> nextCharacter(std::string_view utf8, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(utf8[at++]);
+    if (lead < 0x80) return char16_t(lead);
+    const std::size_t length = lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || lead >= 0xF0 || at + length - 1 > utf8.size()) return std::nullopt;
+    std::uint32_t code = lead & (length == 2 ? 0x1Fu : 0x0Fu);
+    for (std::size_t i = 0; i + 1 < length; ++i) {
+        const auto next = static_cast<unsigned char>(utf8[at + i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    at += length - 1;
+    return char16_t(code);
+}
+
 } // namespace
+
+std::string codePageText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();)
+        if (const auto c = nextCharacter(utf8, at))
+            if (const auto byte = codePageByte(*c)) out += char(*byte);
+    return out;
+}
 
 std::string faceText(std::string_view codePageBytes) {
     std::string out;

@@ -14,6 +14,10 @@ namespace rirezi {
 // A display line as UTF-8 for an entry field.
 std::string faceText(std::string_view codePageBytes);
 
+// UTF-8 text (the clipboard's) as code-page bytes; characters the code
+// page lacks, and bytes that are no UTF-8, are left out.
+std::string codePageText(std::string_view utf8);
+
 // The code-page byte of a character the keyboard typed; none when the code
 // page has no such character.
 std::optional<unsigned char> codePageByte(char16_t character);

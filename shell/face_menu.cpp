@@ -47,8 +47,9 @@ MenuTemplate faceMenu() {
 
 constexpr std::uint16_t F(int n) { return std::uint16_t(VK_F1 + n - 1); }
 
-// Matched before the keyboard rules of the face. A letter with Alt is
-// listed in both cases: the character tells whether Shift was down.
+// Matched before the keyboard rules of the face, so the clipboard keys
+// never type. A letter with Alt or Ctrl is listed in both cases: the
+// character tells whether Shift was down.
 // clang-format off
 const AccelEntry kAccelerators[] = {
     {AF_VIRTUALKEY,            F(2), MENU_SAVE},
@@ -66,9 +67,15 @@ const AccelEntry kAccelerators[] = {
     {AF_CHAR | AF_ALT,         'E',  MENU_EDITOR},
     {AF_CHAR | AF_ALT,         'e',  MENU_EDITOR},
     {AF_VIRTUALKEY | AF_SHIFT, F(1), MENU_HELP_INDEX},
+    {AF_CHAR | AF_CONTROL,     'c',  MENU_COPY},
+    {AF_CHAR | AF_CONTROL,     'C',  MENU_COPY},
+    {AF_VIRTUALKEY | AF_CONTROL, VK_INSERT, MENU_COPY},
+    {AF_CHAR | AF_CONTROL,     'v',  MENU_PASTE},
+    {AF_CHAR | AF_CONTROL,     'V',  MENU_PASTE},
+    {AF_VIRTUALKEY | AF_SHIFT, VK_INSERT, MENU_PASTE},
 };
 // clang-format on
-static_assert(std::size(kAccelerators) == 15, "the accelerator table has 15 entries");
+static_assert(std::size(kAccelerators) == 21, "the accelerator table has 21 entries");
 
 // Each window of the program with its help subtable; the subtables hold no
 // entries, so help for any of them is the library's own pages.

@@ -25,6 +25,9 @@ enum MenuCommand : std::uint16_t {
     MENU_HELP_CONTENTS = 2012,
     MENU_HELP_FOR_HELP = 2013,
     MENU_ABOUT = 2014,
+    // The clipboard: the accelerators and the display lines' menu.
+    MENU_COPY = 2015,
+    MENU_PASTE = 2016,
 };
 
 // Adds menu 3000, accelerator table 3000 and help table 4000 to the

@@ -192,6 +192,10 @@ MsgResult standardControlProc(Platform::State& s, Hwnd hwnd, Msg msg, MsgParam m
         }
         if (r->owner > HWND_OBJECT) return s.platform.send(r->owner, WM_CHAR, mp1, mp2);
         return 0;
+    case WM_CONTEXTMENU:
+        // The owner decides about the menus of its controls.
+        if (r->owner > HWND_OBJECT) return s.platform.send(r->owner, msg, mp1, mp2);
+        return 0;
     default: return 0;
     }
 }

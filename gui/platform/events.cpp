@@ -1,8 +1,10 @@
 // Qt events into messages: keys into WM_CHAR (after the accelerator table
 // had its say), the close box into WM_CLOSE, moves and size changes into
 // WM_WINDOWPOSCHANGED, hiding and showing into WM_SHOW, activation into
-// WM_ACTIVATE. Input to a window whose owned window runs modally is dropped.
+// WM_ACTIVATE, a request for a context menu into WM_CONTEXTMENU. Input to a
+// window whose owned window runs modally is dropped.
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 #include "gui/platform/state.h"
@@ -136,9 +138,23 @@ bool isInput(QEvent::Type type) {
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
     case QEvent::ShortcutOverride: return true;
     default: return false;
     }
+}
+
+// Asks the window for its menu; true when the program took the request,
+// false lets the widget show its stock menu.
+bool askForMenu(Platform::State& s, Hwnd hwnd, std::uint16_t id, QContextMenuEvent& e) {
+    const bool keyboard = e.reason() == QContextMenuEvent::Keyboard;
+    const std::optional<QPoint> outer = s.contextMenuAt;
+    s.contextMenuAt = e.globalPos();
+    const MsgResult taken =
+        s.platform.send(hwnd, WM_CONTEXTMENU, makeParam(id, keyboard ? 1 : 0), MsgParam(hwnd));
+    s.contextMenuAt = outer;
+    if (taken) e.accept();
+    return taken != 0;
 }
 
 } // namespace
@@ -173,6 +189,8 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* e) {
         }
         return false;
     }
+    case QEvent::ContextMenu:
+        return askForMenu(s, r->hwnd, r->id, *static_cast<QContextMenuEvent*>(e));
     case QEvent::Close:
         if (!window) return false;
         e->ignore();

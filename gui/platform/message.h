@@ -121,6 +121,12 @@ enum : Msg {
     WM_QUERYHELPINFO = 0x0101,    // answer: the help instance of the window
     WM_CHAR = 0x0102, // first: key flags (low), repeat (bits 16-23), scan code (bits 24-31);
                       // second: character (low), virtual key (high)
+    // The pointer's right button or the menu key asks the window under the
+    // pointer for its menu; controls pass it to their owner. First: the
+    // window's id (low), 1 from the keyboard (high); second: the window.
+    // Answer 1 when the program took it (showed its own menu or none), 0
+    // to let the widget show its stock menu.
+    WM_CONTEXTMENU = 0x0103,
 
     // Help instance messages.
     HM_DISPLAY_HELP = 0x0200,          // first: panel number, 0 with second 0 = help on using help

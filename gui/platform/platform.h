@@ -95,6 +95,15 @@ struct MessageBoxRequest {
 // Shows a message box and answers the MBID_ of the button that closed it.
 using MessageBoxPresenter = std::function<std::uint16_t(const MessageBoxRequest&)>;
 
+// A menu of the program's own, shown at the pointer for WM_CONTEXTMENU.
+struct PopupMenuRequest {
+    Hwnd owner = 0;
+    std::vector<MenuItem> items; // "~" marks a mnemonic; no submenus
+};
+
+// Shows a popup menu and answers the id of the item chosen, 0 for none.
+using PopupMenuPresenter = std::function<std::uint16_t(const PopupMenuRequest&)>;
+
 // Sees every posted message before it is dispatched; true swallows it.
 using MessageHook = std::function<bool(Hwnd, Msg, MsgParam, MsgParam)>;
 
@@ -287,6 +296,15 @@ class Platform {
     // Message boxes through the presenter; the real one is a QMessageBox.
     std::uint16_t messageBox(const MessageBoxRequest& request);
     void setMessageBoxPresenter(MessageBoxPresenter presenter); // empty: the real box
+
+    // Popup menus through the presenter; the real one is a QMenu at the
+    // place the context menu was asked for (else at the pointer).
+    std::uint16_t popupMenu(const PopupMenuRequest& request);
+    void setPopupMenuPresenter(PopupMenuPresenter presenter); // empty: the real menu
+
+    // The system clipboard's text, as UTF-8; empty when it holds no text.
+    std::string clipboardText() const;
+    void setClipboardText(std::string_view text);
 
     // The message file: message number -> text, at most 1023 bytes, looked up
     // in the current directory, beside the program, then in the installed

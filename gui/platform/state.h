@@ -7,12 +7,14 @@
 #include <QHash>
 #include <QIcon>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "gui/platform/platform.h"
@@ -115,6 +117,8 @@ struct Platform::State {
     MessageHook hook;
     bool quitting = false;
     MessageBoxPresenter presenter;
+    PopupMenuPresenter popupPresenter;
+    std::optional<QPoint> contextMenuAt; // global, while WM_CONTEXTMENU is sent
     std::uint32_t lastError = ERR_NONE;
     std::unique_ptr<EventBridge> bridge;
     std::unique_ptr<QAbstractNativeEventFilter> nativeWatcher; // native_events.cpp
