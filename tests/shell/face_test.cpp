@@ -284,7 +284,8 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         menus[0]->menu()->close();
     }
 
-    // Each of the 15 accelerators, as real key events on the focused key.
+    // The menu's accelerators, as real key events on the focused key (the
+    // clipboard's six are tested with the clipboard).
     void acceleratorsSendTheirCommands_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
@@ -332,7 +333,7 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         press(Qt::Key_Comma, Qt::NoModifier, ",");
         QCOMPARE(calc.commandLine, std::string(","));
         press(Qt::Key_A, Qt::ControlModifier, "\x01");
-        press(Qt::Key_V, Qt::ControlModifier, "\x16");
+        press(Qt::Key_B, Qt::ControlModifier, "\x02");
         press(Qt::Key_Tab, Qt::NoModifier, "\t");
         QCOMPARE(calc.commandLine, std::string(","));
         press(Qt::Key_Escape, Qt::NoModifier, "\x1b");
