@@ -1,5 +1,7 @@
 #include "shell/editor_window.h"
 
+#include "shell/face_code_page.h"
+
 #include "engine/entry.h"
 #include "engine/stack_display.h"
 #include "gui/control_classes.h"
@@ -88,7 +90,7 @@ void fill(Face& face) {
     setUpdates(face, 0);
     takeLevelOne(face.calc);
     refreshDisplay(face);
-    setTextProperty(face.gui, textField(face), face.calc.commandLine);
+    setTextProperty(face.gui, textField(face), faceText(face.calc.commandLine));
     face.calc.editRequested = 0;
     restorePlace(face);
     layout(face);
@@ -112,7 +114,9 @@ void accept(Face& face) {
     rememberPlace(face);
     face.shell.editorOpen = 0;
     Calculator& calc = face.calc;
-    getTextProperty(face.gui, calc.commandLine, textField(face));
+    std::string edited;
+    getTextProperty(face.gui, edited, textField(face));
+    calc.commandLine = codePageText(edited);
     calc.entryActive = 1;
     calc.cursor = std::int32_t(calc.commandLine.size());
     showCommandLine(calc);

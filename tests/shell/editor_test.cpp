@@ -207,6 +207,21 @@ class EditorTest : public QObject, test::ProgramUnderTest {
     }
 
     // The field keeps its margins to the editor's edges at any size.
+    // The field shows the calculator's symbols as themselves and gives them
+    // back as the calculator's bytes: pi (0xE3 in the display code page)
+    // survives an edit unchanged.
+    void symbolsSurviveTheEdit() {
+        typeText(calc, "'\xE3*R'");
+        enter(calc);
+        std::string seen;
+        runEditor(EditorOwner::Face, [&, this] {
+            seen = editorText();
+            click(1);
+        });
+        QCOMPARE(seen, std::string("'\u03C0*R'"));
+        QCOMPARE(stackText(), std::string("'\xE3*R'"));
+    }
+
     void fieldFollowsTheSize() {
         std::vector<std::array<int, 6>> seen; // editor w, h; field x, y, w, h
         auto measure = [&, this] {
