@@ -21,6 +21,10 @@ constexpr Command unary(CommandId id, const char* name, UnaryOp op) {
 constexpr Command binary(CommandId id, const char* name, BinaryOp op) {
     return {id, WRAP_BINARY, name, nullptr, nullptr, op};
 }
+// The arithmetic operators: the wrapper hands them the popped operands.
+constexpr Command arithmetic(CommandId id, const char* name, BinaryOp op, TakingOp taking) {
+    return {id, WRAP_BINARY, name, nullptr, nullptr, op, taking};
+}
 constexpr Command store(CommandId id, const char* name, BinaryOp op) {
     return {id, WRAP_STORE, name, nullptr, nullptr, op};
 }
@@ -76,11 +80,11 @@ constexpr std::array<Command, COMMAND_COUNT> kCommands{{
     unary(CMD_ASR, "ASR()", cmdAsr),
     unary(CMD_RTOB, "RtoB()", cmdRtoB),
     unary(CMD_BTOR, "BtoR()", cmdBtoR),
-    binary(CMD_ADD, "+", add),
-    binary(CMD_SUB, "-", subtract),
-    binary(CMD_MUL, "*", multiply),
-    binary(CMD_DIV, "/", divide),
-    binary(CMD_POW, "^", power),
+    arithmetic(CMD_ADD, "+", add, addTaking),
+    arithmetic(CMD_SUB, "-", subtract, subtractTaking),
+    arithmetic(CMD_MUL, "*", multiply, multiplyTaking),
+    arithmetic(CMD_DIV, "/", divide, divideTaking),
+    arithmetic(CMD_POW, "^", power, powerTaking),
     binary(CMD_MAX, "MAX()", cmdMax),
     binary(CMD_MIN, "MIN()", cmdMin),
     binary(CMD_PERCENT, "%()", cmdPercent),
@@ -122,7 +126,12 @@ void runCommand(Calculator& calc, CommandId id) {
     switch (cmd.wrapper) {
     case WRAP_NULLARY: runNullary(calc, cmd.nullary, cmd.name); break;
     case WRAP_UNARY: runUnary(calc, cmd.unary, cmd.name, TOO_FEW_ARGUMENTS); break;
-    case WRAP_BINARY: runBinary(calc, cmd.binary, cmd.name, TOO_FEW_ARGUMENTS); break;
+    case WRAP_BINARY:
+        if (cmd.taking)
+            runTaking(calc, cmd.taking, cmd.name, TOO_FEW_ARGUMENTS);
+        else
+            runBinary(calc, cmd.binary, cmd.name, TOO_FEW_ARGUMENTS);
+        break;
     case WRAP_STORE: runStore(calc, cmd.binary, cmd.name, TOO_FEW_ARGUMENTS); break;
     }
 }

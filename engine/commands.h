@@ -39,6 +39,7 @@ struct Command {
     NullaryOp nullary;
     UnaryOp unary;
     BinaryOp binary; // receives (level 2, level 1); STO receives (level 1, level 2)
+    TakingOp taking = nullptr; // the arithmetic operators: `binary` on the popped operands
 };
 
 const Command& commandEntry(CommandId id);

@@ -85,6 +85,26 @@ void runBinary(Calculator& calc, BinaryOp op, const std::string& name, const std
     redrawStack(calc, 1, 4);
 }
 
+void runTaking(Calculator& calc, TakingOp op, const std::string& name, const std::string& tooFew) {
+    if (typedInstead(calc, name, false)) return;
+    if (calc.stack.depth() < 2) {
+        showError(calc, name, tooFew);
+    } else {
+        ObjectPtr a = calc.stack.pop();
+        ObjectPtr b = calc.stack.pop();
+        ObjectPtr result = op(b, a);
+        if (isError(*result)) {
+            // An error leaves the operands where they were.
+            calc.stack.push(std::move(b));
+            calc.stack.push(std::move(a));
+            showError(calc, name, BAD_ARGUMENT_TYPE);
+        } else {
+            calc.stack.push(std::move(result));
+        }
+    }
+    redrawStack(calc, 1, 4);
+}
+
 void runStore(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew) {
     if (typedInstead(calc, name, false)) return;
     runTwo(calc, op, name, tooFew, true, [&](ObjectPtr& result) {

@@ -52,8 +52,29 @@ class CopyingMaker final : public SymbolicMaker {
     ObjectPtr make(const CalcObject& a, const CalcObject& b, OperatorKind kind) const override {
         // Refuse before copying: the result would exceed the depth or size limit.
         if (exceedsLimits(a, b)) return makeError();
-        return finishSymbolic(buildBinary(a.duplicate(), b.duplicate(), kind));
+        // The right operand is copied first: its lines come first.
+        ObjectPtr right = b.duplicate();
+        ObjectPtr left = a.duplicate();
+        return finishSymbolic(buildBinary(std::move(left), std::move(right), kind));
     }
+};
+
+// The command form: the operands are the stack's own, given up. The lines
+// of the copies CopyingMaker would make are written, in the same order,
+// and the operands themselves are built in.
+class HandingMaker final : public SymbolicMaker {
+  public:
+    HandingMaker(ObjectPtr& left, ObjectPtr& right) : left_(left), right_(right) {}
+    ObjectPtr make(const CalcObject& a, const CalcObject& b, OperatorKind kind) const override {
+        if (exceedsLimits(a, b)) return makeError();
+        writeCopyLines(b);
+        writeCopyLines(a);
+        return finishSymbolic(buildBinary(std::move(left_), std::move(right_), kind));
+    }
+
+  private:
+    ObjectPtr& left_;
+    ObjectPtr& right_;
 };
 
 class TakingMaker final : public SymbolicMaker {
@@ -307,6 +328,18 @@ ObjectPtr divide(const CalcObject& a, const CalcObject& b) {
 ObjectPtr power(const CalcObject& a, const CalcObject& b) {
     return powerWith(a, b, CopyingMaker{});
 }
+
+ObjectPtr addTaking(ObjectPtr& a, ObjectPtr& b) { return addWith(*a, *b, HandingMaker(a, b)); }
+ObjectPtr subtractTaking(ObjectPtr& a, ObjectPtr& b) {
+    return subtractWith(*a, *b, HandingMaker(a, b));
+}
+ObjectPtr multiplyTaking(ObjectPtr& a, ObjectPtr& b) {
+    return multiplyWith(*a, *b, HandingMaker(a, b));
+}
+ObjectPtr divideTaking(ObjectPtr& a, ObjectPtr& b) {
+    return divideWith(*a, *b, HandingMaker(a, b));
+}
+ObjectPtr powerTaking(ObjectPtr& a, ObjectPtr& b) { return powerWith(*a, *b, HandingMaker(a, b)); }
 
 ObjectPtr combineTaking(OperatorKind kind, ObjectPtr left, ObjectPtr right) {
     if (!left || !right) return makeError();

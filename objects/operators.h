@@ -21,6 +21,17 @@ ObjectPtr inverse(const CalcObject& x);
 // copied. Used by evaluation, which copies only its final value.
 ObjectPtr combineTaking(OperatorKind kind, ObjectPtr left, ObjectPtr right);
 
+// The five operators as commands, on operands the stack gave up (TakingOp):
+// a symbolic result is built from the operands themselves, with the
+// diagnostic lines their copies would have written, so a long sum grows by
+// one node per "+" instead of being copied whole. Results are the same as
+// add, subtract, multiply, divide and power give.
+ObjectPtr addTaking(ObjectPtr& left, ObjectPtr& right);
+ObjectPtr subtractTaking(ObjectPtr& left, ObjectPtr& right);
+ObjectPtr multiplyTaking(ObjectPtr& left, ObjectPtr& right);
+ObjectPtr divideTaking(ObjectPtr& left, ObjectPtr& right);
+ObjectPtr powerTaking(ObjectPtr& left, ObjectPtr& right);
+
 // Division by zero, overflow and underflow give IEEE infinities and zeros
 // instead of traps. Done once; the operators call it on first use.
 void maskFloatingPointTraps();

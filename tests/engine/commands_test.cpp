@@ -45,6 +45,46 @@ TEST_F(CommandsTest, OperandOrderIsLevelTwoThenLevelOne) {
     }
 }
 
+// The arithmetic commands hand their operands over to a symbolic result
+// instead of copying them: the stack, the display and the diagnostic lines
+// are exactly those of the operator applied to copies.
+TEST_F(CommandsTest, OperatorCommandsGiveWhatTheOperatorsGive) {
+    struct Row {
+        const char* name;
+        const char* line; // level 2, then level 1
+    } rows[] = {
+        {"twoExpressions", "'A+1' 'B*2'"}, {"nameAndReal", "'X' 2"},
+        {"realAndExpression", "3 'Y-Z'"},  {"twoNames", "'P' 'Q'"},
+        {"twoReals", "7 2"},               {"stringAndExpression", "\"s\" 'X'"},
+        {"binaryAndName", "#5 'X'"},       {"complexAndExpression", "(1,2) 'X^2'"},
+    };
+    const CommandId operators[] = {CMD_ADD, CMD_SUB, CMD_MUL, CMD_DIV, CMD_POW};
+    for (const Row& row : rows)
+        for (const CommandId id : operators) {
+            SCOPED_TRACE(std::string(row.name) + " " + commandEntry(id).name);
+            initCalculator(calc);
+            typeText(calc, row.line);
+            enter(calc);
+            const std::string left = levelText(2), right = levelText(1);
+            diagnostics.lines.str("");
+            const ObjectPtr expected =
+                commandEntry(id).binary(*calc.stack.level(2), *calc.stack.level(1));
+            const std::string expectedLines = diagnostics.lines.str();
+            diagnostics.lines.str("");
+            runCommand(calc, id);
+            EXPECT_EQ(diagnostics.lines.str(), isError(*expected) ? "" : expectedLines);
+            if (isError(*expected)) {
+                EXPECT_EQ(calc.stack.depth(), 2);
+                EXPECT_EQ(levelText(2), left);
+                EXPECT_EQ(levelText(1), right);
+                EXPECT_EQ(line(1).substr(0, 17), "Bad Argument Type");
+            } else {
+                EXPECT_EQ(calc.stack.depth(), 1);
+                EXPECT_EQ(levelText(1), expected->toText());
+            }
+        }
+}
+
 TEST_F(CommandsTest, ConstantsPushAfterAnOpenLine) {
     typeText(calc, "5");
     runCommand(calc, CMD_MAXR);
