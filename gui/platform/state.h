@@ -159,6 +159,12 @@ QRect parentArea(const Platform::State& s, const WindowRecord& r);
 void applyCreateParams(Platform::State& s, WindowRecord& r, const CreateParams& params);
 void refreshText(Platform::State& s, WindowRecord& r);
 void refreshImage(Platform::State& s, WindowRecord& r);
+// The text a static's QLabel holds for screen readers (accessibility.cpp).
+QString labelText(const WindowRecord& r);
+// Gives the controls made from a template the names it names and ties its
+// labels to the controls they label; made[i] is the window of controls[i].
+void describeControls(Platform::State& s, const std::vector<ControlTemplate>& controls,
+                      const std::vector<Hwnd>& made, Hwnd holder);
 QPixmap renderImage(const Platform::State& s, ImageHandle image, QSize size, qreal ratio);
 bool isNativeKey(const WindowRecord& r, const QKeyEvent& event);
 void connectControlSignals(Platform::State& s, WindowRecord& r);

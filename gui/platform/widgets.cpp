@@ -49,7 +49,9 @@ void relayout(Platform::State& s, WindowRecord& r) {
 }
 
 StaticWidget::StaticWidget(Platform::State& s, Hwnd hwnd, QWidget* parent)
-    : QFrame(parent), s(s), hwnd(hwnd) {}
+    : QLabel(parent), s(s), hwnd(hwnd) {
+    setTextFormat(Qt::PlainText);
+}
 
 void StaticWidget::paintEvent(QPaintEvent*) {
     auto* r = s.find(hwnd);
@@ -114,6 +116,44 @@ void StaticWidget::paintGroupBox(QPainter& painter, const WindowRecord& r) {
     option.subControls = QStyle::SC_GroupBoxFrame;
     if (!option.text.isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
     style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+}
+
+PushButton::PushButton(QWidget* parent) : QPushButton(parent) {}
+
+void PushButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    const bool hovered = underMouse() && isEnabled();
+    if (!hovered && !isDown()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor text = palette().color(QPalette::ButtonText);
+    const QRectF outline = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    if (hovered) {
+        // A frame in the text's colour just inside the edge.
+        painter.setPen(QPen(text, 1.0));
+        painter.drawRoundedRect(outline, 2, 2);
+    }
+    if (isDown()) {
+        // Sunken: a shadow along the top and left, a lit edge along the
+        // bottom and right, as light falls on a key pressed in.
+        const QRectF in = outline.adjusted(1.5, 1.5, -1.5, -1.5);
+        QColor lit = text;
+        lit.setAlphaF(0.55);
+        painter.setPen(QPen(palette().color(QPalette::Shadow), 2.0));
+        painter.drawPolyline(QPolygonF({in.bottomLeft(), in.topLeft(), in.topRight()}));
+        painter.setPen(QPen(lit, 1.0));
+        painter.drawPolyline(QPolygonF({in.topRight(), in.bottomRight(), in.bottomLeft()}));
+    }
+}
+
+void PushButton::enterEvent(QEnterEvent* event) {
+    QPushButton::enterEvent(event);
+    update();
+}
+
+void PushButton::leaveEvent(QEvent* event) {
+    QPushButton::leaveEvent(event);
+    update();
 }
 
 HelpWindow::HelpWindow(const QString& title) : view(new QTextBrowser(this)) {
