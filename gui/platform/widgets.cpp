@@ -3,7 +3,10 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -120,22 +123,18 @@ void StaticWidget::paintGroupBox(QPainter& painter, const WindowRecord& r) {
 
 PushButton::PushButton(QWidget* parent) : QPushButton(parent) {}
 
-void PushButton::paintEvent(QPaintEvent* event) {
-    QPushButton::paintEvent(event);
+void PushButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
     const bool hovered = underMouse() && isEnabled();
-    if (!hovered && !isDown()) return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QColor text = palette().color(QPalette::ButtonText);
     const QRectF outline = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    if (hovered) {
-        // A frame in the text's colour just inside the edge.
-        painter.setPen(QPen(text, 1.0));
-        painter.drawRoundedRect(outline, 2, 2);
-    }
+    painter.setRenderHint(QPainter::Antialiasing);
     if (isDown()) {
         // Sunken: a shadow along the top and left, a lit edge along the
-        // bottom and right, as light falls on a key pressed in.
+        // bottom and right, and the face moved down and right into it.
         const QRectF in = outline.adjusted(1.5, 1.5, -1.5, -1.5);
         QColor lit = text;
         lit.setAlphaF(0.55);
@@ -143,6 +142,22 @@ void PushButton::paintEvent(QPaintEvent* event) {
         painter.drawPolyline(QPolygonF({in.bottomLeft(), in.topLeft(), in.topRight()}));
         painter.setPen(QPen(lit, 1.0));
         painter.drawPolyline(QPolygonF({in.topRight(), in.bottomRight(), in.bottomLeft()}));
+    }
+    if (hovered) {
+        // A frame in the text's colour just inside the edge.
+        painter.setPen(QPen(text, 1.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(outline, 2, 2);
+    }
+    QStyleOptionButton label = option;
+    label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (isDown()) label.rect.translate(1, 1);
+    painter.drawControl(QStyle::CE_PushButtonLabel, label);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
 
