@@ -2,14 +2,78 @@
 // template gives, and the static texts that label other controls. A label
 // is a QLabel with the control as its buddy, so that Qt's accessibility
 // reports it as the control's label in both directions and names the
-// control by it when the control has no name of its own.
+// control by it when the control has no name of its own. The program's own
+// top-level windows are windows to a screen reader, named by their titles,
+// and its radio buttons radio buttons.
 
+#include <QAccessibleWidget>
 #include <QLabel>
+#include <QRadioButton>
 
 #include "gui/platform/presentation.h"
 #include "gui/platform/state.h"
+#include "gui/platform/widgets.h"
 
 namespace rirezi::platform {
+
+namespace {
+
+// A plain QWidget is a nameless "filler" to Qt's accessibility, and a
+// screen reader announces no window for it.
+class WindowAccessible : public QAccessibleWidget {
+  public:
+    explicit WindowAccessible(QWidget* w) : QAccessibleWidget(w) {}
+    QAccessible::Role role() const override {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+};
+
+// Qt takes a radio button that is not auto-exclusive for a check box, and
+// the platform's radio buttons are not: their groups are the platform's.
+class RadioAccessible : public QAccessibleWidget {
+  public:
+    explicit RadioAccessible(QRadioButton* b) : QAccessibleWidget(b, QAccessible::RadioButton) {}
+    QAccessible::State state() const override {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.checkable = true;
+        st.checked = button()->isChecked();
+        return st;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return withoutMnemonic(button()->text());
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    QRadioButton* button() const { return static_cast<QRadioButton*>(widget()); }
+    // "&&" stands for "&", a single "&" marks the mnemonic.
+    static QString withoutMnemonic(const QString& text) {
+        QString out;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'&' && i + 1 < text.size()) ++i;
+            out += text[i];
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* platformAccessible(const QString&, QObject* object) {
+    if (auto* w = dynamic_cast<WindowWidget*>(object)) return new WindowAccessible(w);
+    if (auto* radio = qobject_cast<QRadioButton*>(object)) return new RadioAccessible(radio);
+    return nullptr;
+}
 
 QString labelText(const WindowRecord& r) {
     QString text = displayText(r.text, r.presParams.font);

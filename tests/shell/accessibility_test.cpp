@@ -128,6 +128,14 @@ class AccessibilityTest : public QObject, test::ProgramUnderTest {
         QCOMPARE(nameOf(faceControl(3027)), QStringLiteral("α"));
     }
 
+    // A window, not a nameless filler, so that a screen reader announces it.
+    void faceIsAWindowNamedByItsTitle() {
+        QAccessibleInterface* iface = accessible(gui->platform.widget(face->window.window));
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("RIREZI - alfa III"));
+    }
+
     // Each line's text as a screen reader reads it: what the line shows.
     void displayLinesAreReadOnlyNamedText() {
         typeText(calc, "12");
@@ -206,6 +214,23 @@ class AccessibilityTest : public QObject, test::ProgramUnderTest {
         QCOMPARE(names[SETTINGS_LENGTH], QStringLiteral("Length"));
         QCOMPARE(names[SETTINGS_DISPLAY_WIDTH], QStringLiteral("Displaywidth"));
         QCOMPARE(fontLabels, std::set<QString>{"Font name"});
+    }
+
+    // Radio buttons, though their groups are the platform's and not Qt's.
+    void settingsRadioButtonsAreRadioButtons() {
+        QStringList shown;
+        QVERIFY(whileOpen(MENU_SETTINGS, [&] {
+            for (std::uint16_t id : {SETTINGS_RADIANS, SETTINGS_DEGREES, SETTINGS_GRADES}) {
+                QAccessibleInterface* iface = accessible(controlOf(*gui, face->tools.settings, id));
+                const QAccessible::State st = iface->state();
+                shown << QString("%1 %2 %3")
+                             .arg(iface->role() == QAccessible::RadioButton ? "radio" : "other")
+                             .arg(iface->text(QAccessible::Name))
+                             .arg(st.checkable && st.checked ? "checked" : "unchecked");
+            }
+        }));
+        QCOMPARE(shown, QStringList({"radio Radians checked", "radio Degrees unchecked",
+                                     "radio Grades unchecked"}));
     }
 
     void editorAndVariablesFieldsAreNamed() {
