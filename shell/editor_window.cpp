@@ -34,6 +34,7 @@ DialogTemplate editorTemplate() {
         {CLASS_BUTTON, "Cancel", DID_CANCEL, 50, 3, 40, 13, BS_PUSHBUTTON | WS_TABSTOP},
         {CLASS_BUTTON, "Help", EDITOR_HELP, 94, 3, 40, 13, BS_PUSHBUTTON | BS_HELP | WS_TABSTOP},
     };
+    t.controls.front().name = "Editor text"; // no label names the field
     return t;
 }
 

@@ -5,6 +5,7 @@
 // "p" pi, "®" the right arrow, "¿" the Enter mark, "å" sigma.
 
 #include <cstring>
+#include <string>
 
 #include "gui/control_classes.h"
 #include "shell/face.h"
@@ -58,13 +59,14 @@ struct KeyFace {
     const char* alpha;
 };
 
+constexpr std::uint16_t KEY_ON = 3013;
 constexpr Style KEY = BS_NOPOINTERFOCUS;
 constexpr Style BITMAP_KEY = BS_NOPOINTERFOCUS | BS_BITMAP;
 constexpr const char* ARROW_FONT = "14.Courier Bold";
 
 // Bottom to top, left to right, as the face shows them.
 const KeyFace KEYS[] = {
-    {3013, "ON", 24, 6, 18, 11, KEY, Look::Key, nullptr, {"CONT"}, {"OFF"}, nullptr},
+    {KEY_ON, "ON", 24, 6, 18, 11, KEY, Look::Key, nullptr, {"CONT"}, {"OFF"}, nullptr},
     {3012, "0", 54, 6, 18, 11, KEY, Look::Key, nullptr, {"="}, {}, nullptr},
     {3014, ".", 84, 6, 18, 11, KEY, Look::Key, nullptr, {","}, {"¿", SYMBOL_LABEL_FONT}, nullptr},
     {3015,
@@ -190,22 +192,82 @@ const KeyFace KEYS[] = {
 };
 static_assert(std::size(KEYS) == 49, "the face has 49 keys");
 
-// The display lines, top to bottom: id, y, height, initial text, font.
+// What screen readers call the keys whose face is a picture, an arrow
+// glyph or nothing; the other keys are called by their text.
+struct KeyName {
+    std::uint16_t id;
+    const char* name;
+};
+
+// clang-format off
+const KeyName KEY_NAMES[] = {
+    {3017, "right shift"}, // bitmap 1005
+    {3022, "left shift"},  // bitmap 1004
+    {3036, "backspace"},   // bitmap 1003
+    {3040, "square root"}, // bitmap 1006
+    {3041, "power"},       // bitmap 1008
+    {3042, "inverse"},     // bitmap 1001
+    {3046, "left arrow"},  // ◄
+    {3047, "down arrow"},  // ▼
+    {3048, "right arrow"}, // ►
+    {3053, "up arrow"},    // ▲
+    {3055, "soft key 1"},
+    {3056, "soft key 2"},
+    {3057, "soft key 3"},
+    {3058, "soft key 4"},
+    {3059, "soft key 5"},
+    {3060, "soft key 6"},
+};
+// clang-format on
+
+const char* keyName(std::uint16_t id) {
+    for (const KeyName& k : KEY_NAMES)
+        if (k.id == id) return k.name;
+    return "";
+}
+
+// The symbol-face labels in words: a screen reader would spell the
+// letters that stand for the symbols.
+struct SymbolWord {
+    const char* text;
+    const char* word;
+};
+
+// clang-format off
+const SymbolWord SYMBOL_WORDS[] = {
+    {"p", "pi"},
+    {"®", "right arrow"},
+    {"¿", "new line"},
+    {"å", "sigma"},
+    {"<<>>", "<< >>"},
+};
+// clang-format on
+
+std::string spokenLabel(const Label& l) {
+    if (std::strcmp(l.font, SYMBOL_LABEL_FONT) == 0)
+        for (const SymbolWord& w : SYMBOL_WORDS)
+            if (std::strcmp(w.text, l.text) == 0) return w.word;
+    return l.text;
+}
+
+// The display lines, top to bottom: id, y, height, initial text, font, and
+// what screen readers call the line.
 struct DisplayLine {
     std::uint16_t id;
     int y, cy;
     const char* text;
     const char* font;
+    const char* name;
 };
 
 const DisplayLine DISPLAY[] = {
-    {3001, 201, 7, "", "10.Nocturo"},
-    {3002, 194, 7, "", "10.Nocturo"},
-    {3003, 186, 8, "{ HOME }                      ", "10.Nocturo.Underscore"},
-    {3004, 179, 7, "4:", "10.Vespera"},
-    {3005, 171, 8, "3:", "10.Vespera"},
-    {3006, 164, 7, "2:", "10.Vespera"},
-    {3007, 156, 8, "1:", "10.Vespera"},
+    {3001, 201, 7, "", "10.Nocturo", "annunciators"},
+    {3002, 194, 7, "", "10.Nocturo", "mode"},
+    {3003, 186, 8, "{ HOME }                      ", "10.Nocturo.Underscore", "path"},
+    {3004, 179, 7, "4:", "10.Vespera", "stack level 4"},
+    {3005, 171, 8, "3:", "10.Vespera", "stack level 3"},
+    {3006, 164, 7, "2:", "10.Vespera", "stack level 2"},
+    {3007, 156, 8, "1:", "10.Vespera", "stack level 1"},
 };
 static_assert(std::size(DISPLAY) == FACE_DISPLAY_LINES);
 
@@ -231,16 +293,33 @@ PresParams keyColours(const KeyFace& k) {
     return p;
 }
 
-ControlTemplate label(const Label& l, std::uint32_t colour, int x, int y, int cx, Style align) {
-    return {CLASS_STATIC,
-            l.text,
-            l.id,
-            x,
-            y,
-            cx,
-            LABEL_CY,
-            SS_TEXT | DT_VCENTER | align,
-            {.foreground = colour, .font = l.font}};
+// A label of a key, by its colour: what it tells a screen reader before
+// its text.
+struct LabelKind {
+    std::uint32_t colour;
+    const char* spoken;
+};
+constexpr LabelKind LEFT_SHIFT = {LEFT_SHIFT_COLOUR, "left shift: "};
+constexpr LabelKind RIGHT_SHIFT = {RIGHT_SHIFT_COLOUR, "right shift: "};
+constexpr LabelKind ALPHA = {ALPHA_COLOUR, "alpha: "};
+constexpr LabelKind OTHER_NAME = {ALPHA_COLOUR, ""};
+
+// Screen readers take the label as one of its key's labels, named by
+// what it does with the key ("left shift: ASIN"), not as a text of its own.
+ControlTemplate label(const Label& l, const LabelKind& kind, std::uint16_t key, int x, int y,
+                      int cx, Style align) {
+    ControlTemplate t{CLASS_STATIC,
+                      l.text,
+                      l.id,
+                      x,
+                      y,
+                      cx,
+                      LABEL_CY,
+                      SS_TEXT | DT_VCENTER | align,
+                      {.foreground = kind.colour, .font = l.font}};
+    t.name = kind.spoken + spokenLabel(l);
+    t.labelFor = key;
+    return t;
 }
 
 // The labels of a key stand in a band over it, a little wider than the key:
@@ -254,16 +333,16 @@ void addLabels(std::vector<ControlTemplate>& controls, const KeyFace& k) {
     if (k.left.text && k.right.text) {
         const int l = int(std::strlen(k.left.text)), r = int(std::strlen(k.right.text));
         const int split = cx * l / (l + r);
-        controls.push_back(label(k.left, LEFT_SHIFT_COLOUR, x, y, split, DT_CENTER));
-        controls.push_back(label(k.right, RIGHT_SHIFT_COLOUR, x + split, y, cx - split, DT_CENTER));
+        controls.push_back(label(k.left, LEFT_SHIFT, k.id, x, y, split, DT_CENTER));
+        controls.push_back(label(k.right, RIGHT_SHIFT, k.id, x + split, y, cx - split, DT_CENTER));
     } else if (k.left.text) {
-        controls.push_back(label(k.left, LEFT_SHIFT_COLOUR, x, y, cx, DT_CENTER));
+        controls.push_back(label(k.left, LEFT_SHIFT, k.id, x, y, cx, DT_CENTER));
     } else if (k.right.text) {
-        controls.push_back(label(k.right, RIGHT_SHIFT_COLOUR, x, y, cx, DT_CENTER));
+        controls.push_back(label(k.right, RIGHT_SHIFT, k.id, x, y, cx, DT_CENTER));
     }
     if (k.alpha)
         controls.push_back(
-            label({k.alpha, "8.Helv Bold"}, ALPHA_COLOUR, k.x + k.cx, k.y, 5, DT_LEFT | DT_BOTTOM));
+            label({k.alpha, "8.Helv Bold"}, ALPHA, k.id, k.x + k.cx, k.y, 5, DT_LEFT | DT_BOTTOM));
 }
 
 DialogTemplate faceTemplate() {
@@ -277,14 +356,15 @@ DialogTemplate faceTemplate() {
     t.presParams = {.background = 0x2F2F2F};
     for (const DisplayLine& line : DISPLAY)
         t.controls.push_back({CLASS_ENTRYFIELD, line.text, line.id, DISPLAY_X, line.y, DISPLAY_CX,
-                              line.cy, ES_READONLY, displayColours(line)});
+                              line.cy, ES_READONLY, displayColours(line), line.name});
     for (const KeyFace& k : KEYS) {
         t.controls.push_back({CLASS_BUTTON, k.text, k.id, k.x, k.y, k.cx, k.cy,
-                              BS_PUSHBUTTON | k.style, keyColours(k)});
+                              BS_PUSHBUTTON | k.style, keyColours(k), keyName(k.id)});
         addLabels(t.controls, k);
     }
     // The ON key's other name, under it.
-    t.controls.push_back(label({"ATTN", LABEL_FONT}, ALPHA_COLOUR, 24 - 4, 0, 18 + 8, DT_CENTER));
+    t.controls.push_back(
+        label({"ATTN", LABEL_FONT}, OTHER_NAME, KEY_ON, 24 - 4, 0, 18 + 8, DT_CENTER));
     return t;
 }
 

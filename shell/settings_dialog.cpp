@@ -35,6 +35,7 @@ struct SettingsControl {
     std::uint16_t id;
     int x, y, cx, cy;
     Style style;
+    std::uint16_t labelFor = 0; // a text: the field it names
 };
 
 // The entry fields keep the framework's limit of 32 characters. Three columns: angles, coordinates
@@ -51,7 +52,7 @@ const SettingsControl CONTROLS[] = {
     {CLASS_BUTTON, "Scientific", SETTINGS_SCIENTIFIC, 114, 112, 84, 10, RADIO},
     {CLASS_BUTTON, "Fixed", SETTINGS_FIXED, 114, 102, 84, 10, RADIO | WS_DISABLED},
     {CLASS_BUTTON, "Engineering", SETTINGS_ENGINEERING, 114, 92, 84, 10, RADIO},
-    {CLASS_STATIC, "Length :", 0, 114, 76, 40, 10, TEXT},
+    {CLASS_STATIC, "Length :", 0, 114, 76, 40, 10, TEXT, SETTINGS_LENGTH},
     {CLASS_ENTRYFIELD, "8", SETTINGS_LENGTH, 156, 76, 40, 10, FIELD},
 
     {CLASS_STATIC, "Base", 0, 210, 88, 102, 54, GROUP_BOX},
@@ -64,9 +65,9 @@ const SettingsControl CONTROLS[] = {
     {CLASS_BUTTON, "Save settings on exit", SETTINGS_SAVE_ON_EXIT, 108, 44, 100, 10, CHECK_BOX},
     {CLASS_BUTTON, "Beep", SETTINGS_BEEP, 108, 34, 100, 10, CHECK_BOX | WS_DISABLED},
 
-    {CLASS_STATIC, "Displaywidth", 0, 210, 72, 58, 10, TEXT},
+    {CLASS_STATIC, "Displaywidth", 0, 210, 72, 58, 10, TEXT, SETTINGS_DISPLAY_WIDTH},
     {CLASS_ENTRYFIELD, "23", SETTINGS_DISPLAY_WIDTH, 270, 72, 36, 10, FIELD},
-    {CLASS_STATIC, "Font name", 0, 210, 58, 58, 10, TEXT | WS_DISABLED},
+    {CLASS_STATIC, "Font name", 0, 210, 58, 58, 10, TEXT | WS_DISABLED, SETTINGS_FONT},
     {CLASS_COMBOBOX, "Courier", SETTINGS_FONT, 210, 44, 96, 12,
      CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP | WS_DISABLED},
 
@@ -90,7 +91,8 @@ DialogTemplate settingsTemplate() {
     t.frameFlags = FCF_TITLEBAR | FCF_SYSMENU;
     t.presParams = {.foreground = 0x000000, .background = 0xC7C7C7};
     for (const SettingsControl& c : CONTROLS)
-        t.controls.push_back({c.className, c.text, c.id, c.x, c.y, c.cx, c.cy, c.style, {}});
+        t.controls.push_back(
+            {c.className, c.text, c.id, c.x, c.y, c.cx, c.cy, c.style, {}, {}, c.labelFor});
     return t;
 }
 

@@ -148,6 +148,7 @@ DialogTemplate toolBoxTemplate(const ToolBox& box) {
     // The close button: the default one, at the lower right.
     ControlTemplate close = buttonAt({TOOL_BOX_CLOSE, "#1009"}, rows * COLUMNS - 1, rows);
     close.style = BS_PUSHBUTTON | BS_DEFAULT | BS_BITMAP | WS_TABSTOP;
+    close.name = "close"; // the picture's CANCEL, as screen readers call it
     t.controls.push_back(close);
     return t;
 }

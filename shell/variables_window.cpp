@@ -20,7 +20,7 @@ DialogTemplate variablesTemplate() {
     t.cy = 108;
     t.frameFlags = FCF_TITLEBAR | FCF_SYSMENU;
     t.controls = {
-        {CLASS_LISTBOX, "", VARIABLES_LIST, 1, 25, 206, 81, WS_TABSTOP},
+        {CLASS_LISTBOX, "", VARIABLES_LIST, 1, 25, 206, 81, WS_TABSTOP, {}, "Variables"},
         {CLASS_BUTTON, "Ok", DID_OK, 6, 5, 40, 14, BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP},
         {CLASS_BUTTON, "Help", VARIABLES_HELP, 50, 5, 40, 14, BS_PUSHBUTTON | BS_HELP | WS_TABSTOP},
     };

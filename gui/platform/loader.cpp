@@ -57,7 +57,7 @@ QAbstractButton* buildButton(const WindowRecord& r, QWidget* parent) {
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON: button = new QRadioButton(parent); break;
     default: {
-        auto* push = new QPushButton(parent);
+        auto* push = new PushButton(parent);
         push->setAutoDefault(false);
         push->setDefault(r.style & BS_DEFAULT);
         button = push;
@@ -345,10 +345,14 @@ Hwnd Platform::loadDialog(Hwnd parent, Hwnd owner, WindowProc dialogProc, Module
         relayout(*s, *s->find(hwnd));
     }
     // Controls of a template are visible, as resource compilers make them.
-    for (const ControlTemplate& c : t->controls)
-        if (!createWindow(holder, c.className, c.text, c.style | WS_VISIBLE, px(c.x), px(c.y),
-                          px(c.cx), px(c.cy), holder, c.id, c.presParams, nullptr))
-            return fail();
+    std::vector<Hwnd> made;
+    for (const ControlTemplate& c : t->controls) {
+        made.push_back(createWindow(holder, c.className, c.text, c.style | WS_VISIBLE, px(c.x),
+                                    px(c.y), px(c.cx), px(c.cy), holder, c.id, c.presParams,
+                                    nullptr));
+        if (!made.back()) return fail();
+    }
+    describeControls(*s, t->controls, made, holder);
     if (!frame && s->find(hwnd))
         send(hwnd, WM_INITDLG, MsgParam(firstTabStop(hwnd)), fromPointer(createParam));
     return isWindow(hwnd) ? hwnd : 0;

@@ -1,5 +1,6 @@
 #include "gui/platform/platform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -78,6 +79,7 @@ Platform::Platform() : s(std::make_unique<State>(*this)) {
     // presentation parameters of the templates show as given.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    QAccessible::installFactory(platformAccessible);
     s->programDirectory = QCoreApplication::applicationDirPath().toStdString();
     s->modules.emplace_back();
     if (auto parts = parseFontText(DIALOG_FONT))
@@ -103,6 +105,7 @@ Platform::~Platform() {
     s->bridge.reset();
     if (s->nativeWatcher) qApp->removeNativeEventFilter(s->nativeWatcher.get());
     s->nativeWatcher.reset();
+    QAccessible::removeFactory(platformAccessible);
     for (auto& [hwnd, r] : s->windows)
         if (r->widget && r->widget->isWindow()) delete r->widget.data();
 }

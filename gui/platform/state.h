@@ -3,6 +3,7 @@
 // connection. Only the platform's own files include this.
 
 #include <QAbstractNativeEventFilter>
+#include <QAccessibleInterface>
 #include <QEventLoop>
 #include <QHash>
 #include <QIcon>
@@ -163,6 +164,15 @@ QRect parentArea(const Platform::State& s, const WindowRecord& r);
 void applyCreateParams(Platform::State& s, WindowRecord& r, const CreateParams& params);
 void refreshText(Platform::State& s, WindowRecord& r);
 void refreshImage(Platform::State& s, WindowRecord& r);
+// The text a static's QLabel holds for screen readers (accessibility.cpp).
+QString labelText(const WindowRecord& r);
+// Qt's accessibility for the platform's own windows and its radio buttons;
+// installed while a Platform exists (accessibility.cpp).
+QAccessibleInterface* platformAccessible(const QString& className, QObject* object);
+// Gives the controls made from a template the names it names and ties its
+// labels to the controls they label; made[i] is the window of controls[i].
+void describeControls(Platform::State& s, const std::vector<ControlTemplate>& controls,
+                      const std::vector<Hwnd>& made, Hwnd holder);
 QPixmap renderImage(const Platform::State& s, ImageHandle image, QSize size, qreal ratio);
 bool isNativeKey(const WindowRecord& r, const QKeyEvent& event);
 void connectControlSignals(Platform::State& s, WindowRecord& r);

@@ -40,6 +40,12 @@ struct ControlTemplate {
     int cy = 0;
     Style style = 0;
     PresParams presParams = {};
+    // What screen readers call the control; empty: its text, or the text
+    // of the static that labels it.
+    std::string name = {};
+    // A static text: the id of the control it labels (0: none), which
+    // screen readers then name by this text and tie to it.
+    std::uint16_t labelFor = 0;
 };
 
 enum class TemplateKind {

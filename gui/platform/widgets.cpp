@@ -3,7 +3,10 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -49,7 +52,9 @@ void relayout(Platform::State& s, WindowRecord& r) {
 }
 
 StaticWidget::StaticWidget(Platform::State& s, Hwnd hwnd, QWidget* parent)
-    : QFrame(parent), s(s), hwnd(hwnd) {}
+    : QLabel(parent), s(s), hwnd(hwnd) {
+    setTextFormat(Qt::PlainText);
+}
 
 void StaticWidget::paintEvent(QPaintEvent*) {
     auto* r = s.find(hwnd);
@@ -114,6 +119,56 @@ void StaticWidget::paintGroupBox(QPainter& painter, const WindowRecord& r) {
     option.subControls = QStyle::SC_GroupBoxFrame;
     if (!option.text.isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
     style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+}
+
+PushButton::PushButton(QWidget* parent) : QPushButton(parent) {}
+
+void PushButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    const bool hovered = underMouse() && isEnabled();
+    const QColor text = palette().color(QPalette::ButtonText);
+    const QRectF outline = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (isDown()) {
+        // Sunken: a shadow along the top and left, a lit edge along the
+        // bottom and right, and the face moved down and right into it.
+        const QRectF in = outline.adjusted(1.5, 1.5, -1.5, -1.5);
+        QColor lit = text;
+        lit.setAlphaF(0.55);
+        painter.setPen(QPen(palette().color(QPalette::Shadow), 2.0));
+        painter.drawPolyline(QPolygonF({in.bottomLeft(), in.topLeft(), in.topRight()}));
+        painter.setPen(QPen(lit, 1.0));
+        painter.drawPolyline(QPolygonF({in.topRight(), in.bottomRight(), in.bottomLeft()}));
+    }
+    if (hovered) {
+        // A frame in the text's colour just inside the edge.
+        painter.setPen(QPen(text, 1.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(outline, 2, 2);
+    }
+    QStyleOptionButton label = option;
+    label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (isDown()) label.rect.translate(1, 1);
+    painter.drawControl(QStyle::CE_PushButtonLabel, label);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void PushButton::enterEvent(QEnterEvent* event) {
+    QPushButton::enterEvent(event);
+    update();
+}
+
+void PushButton::leaveEvent(QEvent* event) {
+    QPushButton::leaveEvent(event);
+    update();
 }
 
 HelpWindow::HelpWindow(const QString& title) : view(new QTextBrowser(this)) {

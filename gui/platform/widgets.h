@@ -3,7 +3,8 @@
 // widget for: top-level windows and windows that draw themselves, static
 // controls, and the help window.
 
-#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include "gui/platform/state.h"
@@ -28,8 +29,11 @@ class WindowWidget : public QWidget {
     Hwnd hwnd;
 };
 
-// Static text, group box, image or rectangle, drawn as the window's style says.
-class StaticWidget : public QFrame {
+// Static text, group box, image or rectangle, drawn as the window's style
+// says. A QLabel that never draws its own text: it holds the text for
+// screen readers, as Qt's accessibility reads a label, and can stand for
+// the control it labels (accessibility.cpp).
+class StaticWidget : public QLabel {
   public:
     StaticWidget(Platform::State& s, Hwnd hwnd, QWidget* parent);
 
@@ -42,6 +46,20 @@ class StaticWidget : public QFrame {
 
     Platform::State& s;
     Hwnd hwnd;
+};
+
+// A push button that marks the pointer over it with a frame and a press
+// with a sunken inset, both in its own palette's colours: on the dark key
+// colours of the templates the style's own shading of these states hardly
+// shows.
+class PushButton : public QPushButton {
+  public:
+    explicit PushButton(QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 };
 
 // A help instance's window: one page of a help library at a time.

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -248,6 +249,8 @@ void refreshText(Platform::State&, WindowRecord& r) {
         mle->setPlainText(QString::fromStdString(r.text));
     else if (auto* combo = qobject_cast<QComboBox*>(w))
         combo->setEditText(shown);
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(labelText(r)); // for screen readers: the widget draws r.text
     else
         w->update();
 }
