@@ -13,9 +13,9 @@ namespace {
 constexpr std::array<const char*, SLOT_COUNT> kSlotNames{{
     "alpha",              // SLOT_ALPHA
     "plain",              // SLOT_PLAIN
-    "alpha, right shift", // SLOT_ALPHA_RIGHT
+    "alpha + right shift", // SLOT_ALPHA_RIGHT
     "right shift",        // SLOT_RIGHT
-    "alpha, left shift",  // SLOT_ALPHA_LEFT
+    "alpha + left shift",  // SLOT_ALPHA_LEFT
     "left shift",         // SLOT_LEFT
 }};
 
@@ -45,10 +45,12 @@ bool isPlaceholder(std::string_view text) {
     return false;
 }
 
-// 7, ",", a blank: one character bare; longer texts in double quotes.
+// 7, ",", a blank: one character bare; longer texts in double quotes,
+// unless they hold one themselves.
 std::string shownText(std::string_view text) {
     if (text == " ") return "a blank";
-    if (text.size() == 1) return std::string(text);
+    if (text == "\xFF") return "a no-break blank"; // the code page's last byte
+    if (text.size() == 1 || text.find('"') != text.npos) return std::string(text);
     return "\"" + std::string(text) + "\"";
 }
 

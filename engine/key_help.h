@@ -24,7 +24,7 @@ enum SlotNumber : int {
 };
 inline constexpr int SLOT_COUNT = 6;
 
-// "plain", "left shift", "alpha, right shift" ...
+// "plain", "left shift", "alpha + right shift" ...
 const char* slotName(int slot);
 
 // What an engine operation does: "SWAP: swaps levels 1 and 2".
