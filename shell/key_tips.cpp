@@ -46,7 +46,7 @@ const KeyInfo kFaceKeys[] = {
     {3028, "7", "7", nullptr},
     {3029, "8", "8", nullptr},
     {3030, "9", "9", nullptr},
-    {3031, "÷", "/", nullptr},
+    {3031, "/", "/", nullptr},
     {KEY_ENTER, "ENTER", "Enter or keypad Enter", "ENTER: enters the command line onto the stack; with none open, DUP: copies level 1"},
     {KEY_SIGN, "+/-", nullptr, nullptr},
     {3034, "EEX", nullptr, nullptr},
@@ -70,12 +70,12 @@ const KeyInfo kFaceKeys[] = {
     {3052, "VAR", nullptr, NOT_IN_USE},
     {KEY_UP, "▲", "Up arrow", "▲: browses the stack, marking the level one higher; any other key ends browsing"},
     {3054, "NXT", nullptr, NOT_IN_USE},
-    {3055, "A", nullptr, nullptr},
-    {3056, "B", nullptr, nullptr},
-    {3057, "C", nullptr, nullptr},
-    {3058, "D", nullptr, nullptr},
-    {3059, "E", nullptr, nullptr},
-    {3060, "F", nullptr, nullptr},
+    {3055, "soft key A", nullptr, nullptr},
+    {3056, "soft key B", nullptr, nullptr},
+    {3057, "soft key C", nullptr, nullptr},
+    {3058, "soft key D", nullptr, nullptr},
+    {3059, "soft key E", nullptr, nullptr},
+    {3060, "soft key F", nullptr, nullptr},
 };
 static_assert(std::size(kFaceKeys) == 49, "the face has 49 keys");
 

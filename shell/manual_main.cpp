@@ -4,6 +4,7 @@
 // and the command table say, in the words of the tooltips. The examples and
 // the results by type are worked out here by the engine itself.
 
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -174,8 +175,10 @@ std::string keysRunning(CommandId id) {
 std::string commandSection(CommandId id) {
     const CommandHelp& help = commandHelp(id);
     const std::string name = commandName(id);
+    std::string does = help.does;
+    does[0] = char(std::toupper(static_cast<unsigned char>(does[0])));
     std::string out = "<h3><a name=\"" + html(name) + "\">" + html(name) + "</a></h3>\n<p>" +
-                      html(help.does) + ".<br>Arguments: " + html(help.arguments) + ".";
+                      html(does) + ".<br>Arguments: " + html(help.arguments) + ".";
     if (const std::string keys = keysRunning(id); !keys.empty()) out += "<br>Keys: " + keys + ".";
     if (*help.example)
         out += "<br>Example: <tt>" + html(help.example) + "</tt> " + html(name) + " gives <tt>" +

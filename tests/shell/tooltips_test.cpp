@@ -121,7 +121,7 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
     }
 
     // The manual's reference pages are in the help library and hold every
-    // command's summary and every key's name.
+    // command's words and every function of every face key.
     void manualReferencesEveryCommandAndKey() {
         QFile commands(":/rirezi/help/RIREZI/commands.html");
         QVERIFY(commands.open(QIODevice::ReadOnly));
@@ -129,7 +129,8 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
             QTextDocumentFragment::fromHtml(commands.readAll()).toPlainText();
         for (int i = 0; i < COMMAND_COUNT; ++i) {
             const CommandId id = CommandId(i);
-            QVERIFY2(commandPage.contains(QString::fromStdString(commandHelp(id).does)),
+            QVERIFY2(commandPage.contains(QString::fromStdString(commandHelp(id).does),
+                                          Qt::CaseInsensitive),
                      commandHelp(id).does);
         }
         QFile keys(":/rirezi/help/RIREZI/keys.html");
