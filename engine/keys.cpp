@@ -25,13 +25,40 @@ void commandHandler(Calculator& calc, const std::string&) {
     runCommand(calc, Id);
 }
 
-constexpr KeySlot T(const char* text) { return {typeHandler, text}; }     // typed
-constexpr KeySlot B(const char* text) { return {typeBackHandler, text}; } // typed, step back
+// The engine operations by EngineOperation: a slot built with E<f> knows
+// which one it runs, and one missing here does not compile.
+using EngineProc = void (*)(Calculator&);
+constexpr EngineProc kEngineOperations[] = {
+    attention,       // OP_ATTENTION
+    signKey,         // OP_SIGN
+    exponentKey,     // OP_EXPONENT
+    deleteAtCursor,  // OP_DELETE_AT_CURSOR
+    backspaceOrDrop, // OP_BACKSPACE_OR_DROP
+    clearStack,      // OP_CLEAR_STACK
+    requestEdit,     // OP_REQUEST_EDIT
+    cursorLeft,      // OP_CURSOR_LEFT
+    cursorRight,     // OP_CURSOR_RIGHT
+    swapLevels,      // OP_SWAP_LEVELS
+    toggleAngle,     // OP_TOGGLE_ANGLE
+};
+static_assert(std::size(kEngineOperations) == ENGINE_OPERATION_COUNT,
+              "one function per engine operation");
+
+consteval std::uint8_t engineOperation(EngineProc operation) {
+    for (std::size_t i = 0; i < std::size(kEngineOperations); ++i)
+        if (kEngineOperations[i] == operation) return std::uint8_t(i);
+    throw "the operation is missing from kEngineOperations";
+}
+
+constexpr KeySlot T(const char* text) { return {typeHandler, text, SlotAction::Type}; } // typed
+constexpr KeySlot B(const char* text) { // typed, step back
+    return {typeBackHandler, text, SlotAction::TypeStepBack};
+}
 constexpr KeySlot NOTHING{nullptr, ""};
 template <CommandId Id>
-constexpr KeySlot C{commandHandler<Id>, ""};
-template <void (*Operation)(Calculator&)>
-constexpr KeySlot E{engineHandler<Operation>, ""};
+constexpr KeySlot C{commandHandler<Id>, "", SlotAction::Command, Id};
+template <EngineProc Operation>
+constexpr KeySlot E{engineHandler<Operation>, "", SlotAction::Engine, engineOperation(Operation)};
 
 struct KeyEntry {
     int id;

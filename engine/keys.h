@@ -12,6 +12,7 @@
 // rebuilt unless the handler showed an error.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,31 @@ namespace rirezi {
 
 using CommandProc = void (*)(Calculator& calc, const std::string& text);
 
+// What a slot does, so that it can be described in words (engine/key_help.h).
+enum class SlotAction : std::uint8_t { Nothing, Type, TypeStepBack, Command, Engine };
+
+// The engine operations a slot can run directly, in the order of the
+// table that ties them to their functions in keys.cpp.
+enum EngineOperation : std::uint8_t {
+    OP_ATTENTION,
+    OP_SIGN,
+    OP_EXPONENT,
+    OP_DELETE_AT_CURSOR,
+    OP_BACKSPACE_OR_DROP,
+    OP_CLEAR_STACK,
+    OP_REQUEST_EDIT,
+    OP_CURSOR_LEFT,
+    OP_CURSOR_RIGHT,
+    OP_SWAP_LEVELS,
+    OP_TOGGLE_ANGLE,
+    ENGINE_OPERATION_COUNT
+};
+
 struct KeySlot {
     CommandProc handler; // null: the slot does nothing
     const char* text;
+    SlotAction action = SlotAction::Nothing;
+    std::uint8_t operation = 0; // the CommandId or EngineOperation it runs
 };
 
 struct KeyBinding {

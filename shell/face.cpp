@@ -10,6 +10,7 @@
 #include "shell/face_fonts.h"
 #include "shell/face_menu.h"
 #include "shell/key_routing.h"
+#include "shell/key_tooltips.h"
 #include "shell/profile.h"
 #include "shell/tool_windows.h"
 
@@ -140,6 +141,7 @@ void loadSequence(Face& face) {
     setFocus(face.gui, spc);
     fitDisplayFonts(face);
     refreshDisplay(face);
+    addKeyTooltips(face.gui.platform, face.window.window, KeyWindow::Face);
 }
 
 // A size change tells the controls and remembers where the face stands.

@@ -6,6 +6,7 @@
 #include "gui/default_handling.h"
 #include "gui/window_protocol.h"
 #include "shell/key_routing.h"
+#include "shell/key_tooltips.h"
 
 namespace rirezi {
 
@@ -193,6 +194,7 @@ void systemClose(Face& face, const ToolBox& box, GuiWindow& w) {
 
 void loaded(Face& face, const ToolBox& box) {
     face.shell.*box.open = 1;
+    addKeyTooltips(face.gui.platform, (face.tools.*box.window).window, KeyWindow::ToolBox);
     if (face.shell.*box.posSaved != 1) return;
     const GuiWindow& w = face.tools.*box.window;
     setProperty(face.gui, w, PROPERTY_X, face.shell.*box.savedX);

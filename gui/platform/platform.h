@@ -196,6 +196,9 @@ class Platform {
     bool activate(Hwnd hwnd);
     std::string windowText(Hwnd hwnd) const;
     bool setWindowText(Hwnd hwnd, std::string_view text);
+    // The tooltip, plain text in lines (UTF-8); it is also the window's
+    // accessible description. The empty text removes both.
+    bool setToolTip(Hwnd hwnd, std::string_view text);
     // Pixels per dialog unit.
     double dialogUnit() const;
 

@@ -233,6 +233,21 @@ bool Platform::setWindowText(Hwnd hwnd, std::string_view text) {
     return true;
 }
 
+bool Platform::setToolTip(Hwnd hwnd, std::string_view text) {
+    auto* r = s->require(hwnd);
+    if (!r || !r->widget) return false;
+    const QString plain = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    // As rich text, escaped, so that a "<" in it is never taken for markup,
+    // and unwrapped, so that each line stays one line.
+    const QString shown = plain.isEmpty() ? QString()
+                                          : QStringLiteral("<p style=\"white-space:pre\">") +
+                                                plain.toHtmlEscaped().replace('\n', "<br>") +
+                                                QStringLiteral("</p>");
+    r->widget->setToolTip(shown);
+    r->widget->setAccessibleDescription(plain);
+    return true;
+}
+
 void refreshText(Platform::State&, WindowRecord& r) {
     QWidget* w = r.widget;
     if (!w) return;
