@@ -25,8 +25,8 @@ void commandHandler(Calculator& calc, const std::string&) {
     runCommand(calc, Id);
 }
 
-// The engine operations by EngineOperation: a slot built with E<f> knows
-// which one it runs, and one missing here does not compile.
+// The engine operations by EngineOperation: a slot built with E<OP_...>
+// runs the function of that row and knows which one it runs.
 using EngineProc = void (*)(Calculator&);
 constexpr EngineProc kEngineOperations[] = {
     attention,       // OP_ATTENTION
@@ -44,12 +44,6 @@ constexpr EngineProc kEngineOperations[] = {
 static_assert(std::size(kEngineOperations) == ENGINE_OPERATION_COUNT,
               "one function per engine operation");
 
-consteval std::uint8_t engineOperation(EngineProc operation) {
-    for (std::size_t i = 0; i < std::size(kEngineOperations); ++i)
-        if (kEngineOperations[i] == operation) return std::uint8_t(i);
-    throw "the operation is missing from kEngineOperations";
-}
-
 constexpr KeySlot T(const char* text) { return {typeHandler, text, SlotAction::Type}; } // typed
 constexpr KeySlot B(const char* text) { // typed, step back
     return {typeBackHandler, text, SlotAction::TypeStepBack};
@@ -57,8 +51,8 @@ constexpr KeySlot B(const char* text) { // typed, step back
 constexpr KeySlot NOTHING{nullptr, ""};
 template <CommandId Id>
 constexpr KeySlot C{commandHandler<Id>, "", SlotAction::Command, Id};
-template <EngineProc Operation>
-constexpr KeySlot E{engineHandler<Operation>, "", SlotAction::Engine, engineOperation(Operation)};
+template <EngineOperation Op>
+constexpr KeySlot E{engineHandler<kEngineOperations[Op]>, "", SlotAction::Engine, Op};
 
 struct KeyEntry {
     int id;
@@ -86,7 +80,7 @@ constexpr KeyBinding plainOnly() {
 const KeyEntry kKeys[] = {
     // Main keys of the face.
     {3012, {{T("0"), T("0"), T("\xEC"), T("0"), T("="), T("0")}}},
-    {3018, {{T("1"), T("1"), T("\xEF"), T("1"), T("=="), E<toggleAngle>}}},
+    {3018, {{T("1"), T("1"), T("\xEF"), T("1"), T("=="), E<OP_TOGGLE_ANGLE>}}},
     {3019, {{T("2"), T("2"), T(">"), T("2"), T("<"), T("2")}}},
     {3020, {{T("3"), T("3"), T("\xE8"), T("3"), T("\xEB"), T("3")}}},
     {3023, {{T("4"), T("4"), T("$"), T("4"), T("\xF3"), T("4")}}},
@@ -101,11 +95,11 @@ const KeyEntry kKeys[] = {
     {3021, {{T("-"), C<CMD_SUB>, B("\"\""), B("\"\""), B("<<>>"), B("<<>>")}}},
     {3026, {{T("*"), C<CMD_MUL>, T("_"), T("_"), B("[]"), B("[]")}}},
     {3031, {{T("/"), C<CMD_DIV>, T("#"), T("#"), B("()"), B("()")}}},
-    {3013, {{T("ON"), E<attention>, T("OFF"), NOTHING, T("CONT"), T("CONT")}}}, // OFF: shell
-    {3033, {{T("Y"), E<signKey>, T("_"), T(""), T("y"), E<requestEdit>}}},
-    {3034, {{T("Z"), E<exponentKey>, T("1E"), T("???"), T("z"), T("???")}}},
-    {3035, {{T("DEL"), E<deleteAtCursor>, T("!"), T("???"), T("i"), T("???")}}},
-    {3036, {{T(""), E<backspaceOrDrop>, T("+"), E<clearStack>, T("?"), E<deleteAtCursor>}}},
+    {3013, {{T("ON"), E<OP_ATTENTION>, T("OFF"), NOTHING, T("CONT"), T("CONT")}}}, // OFF: shell
+    {3033, {{T("Y"), E<OP_SIGN>, T("_"), T(""), T("y"), E<OP_REQUEST_EDIT>}}},
+    {3034, {{T("Z"), E<OP_EXPONENT>, T("1E"), T("???"), T("z"), T("???")}}},
+    {3035, {{T("DEL"), E<OP_DELETE_AT_CURSOR>, T("!"), T("???"), T("i"), T("???")}}},
+    {3036, {{T(""), E<OP_BACKSPACE_OR_DROP>, T("+"), E<OP_CLEAR_STACK>, T("?"), E<OP_DELETE_AT_CURSOR>}}},
     {3037, {{T("S"), C<CMD_SIN>, T("\xFF"), T("\xEA"), T("s"), C<CMD_ASIN>}}},
     {3038, {{T("T"), C<CMD_COS>, T("\xD6"), T("\xE4"), T("t"), C<CMD_ACOS>}}},
     {3039, {{T("U"), C<CMD_TAN>, T("%"), T("\xE0"), T("u"), C<CMD_ATAN>}}},
@@ -115,8 +109,8 @@ const KeyEntry kKeys[] = {
     {3043, {{T("M"), B("''"), T("'"), T("???"), T("m"), T("???")}}},
     {3044, {{T("N"), C<CMD_STO>, B("::"), NOTHING, B("n"), C<CMD_ALOG>}}},
     {3045, {{T("O"), C<CMD_EVAL>, T("!"), C<CMD_EVAL>, T("o"), C<CMD_TOQ>}}},
-    {3046, {{T("P"), E<cursorLeft>, T("!"), T(""), T("p"), T("")}}},
-    {3048, {{T("R"), E<cursorRight>, T("!"), T(""), T("r"), E<swapLevels>}}},
+    {3046, {{T("P"), E<OP_CURSOR_LEFT>, T("!"), T(""), T("p"), T("")}}},
+    {3048, {{T("R"), E<OP_CURSOR_RIGHT>, T("!"), T(""), T("r"), E<OP_SWAP_LEVELS>}}},
     {3055, {{T("A"), NOTHING, NOTHING, NOTHING, T("a"), NOTHING}}},
     {3056, {{T("B"), NOTHING, NOTHING, NOTHING, T("b"), NOTHING}}},
     {3057, {{T("C"), NOTHING, NOTHING, NOTHING, T("c"), NOTHING}}},
