@@ -66,9 +66,7 @@ std::set<QString> related(QWidget* w, QAccessible::Relation relation) {
 class AccessibilityTest : public QObject, test::ProgramUnderTest {
     Q_OBJECT
 
-    QWidget* faceControl(std::uint16_t id) {
-        return gui->platform.widget(gui->platform.childWithId(face->window.window, id));
-    }
+    QWidget* faceControl(std::uint16_t id) { return faceWidget(id); }
     static QWidget* controlOf(Gui& gui, const GuiWindow& w, std::uint16_t id) {
         return gui.platform.widget(gui.platform.childWithId(w.client, id));
     }
@@ -76,24 +74,17 @@ class AccessibilityTest : public QObject, test::ProgramUnderTest {
     // Opens a window through the face's menu and runs inside from its loop,
     // then closes every window the face opened; false when the guard had to.
     bool whileOpen(std::uint16_t command, const std::function<void()>& inside) {
-        bool guarded = false;
         auto closeAll = [this] {
             if (face->tools.settings.window) dismissWindow(*gui, face->tools.settings, 0);
             dismissToolWindows(*face);
         };
-        QTimer::singleShot(0, [&] {
-            inside();
-            closeAll();
-        });
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [&] {
-            guarded = true;
-            closeAll();
-        });
-        guard.start(5000);
-        gui->platform.send(face->window.window, platform::WM_COMMAND, command);
-        return !guarded;
+        return test::runGuarded(
+            [&] { gui->platform.send(face->window.window, platform::WM_COMMAND, command); },
+            [&] {
+                inside();
+                closeAll();
+            },
+            closeAll);
     }
 
   private slots:

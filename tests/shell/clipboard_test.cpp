@@ -41,16 +41,7 @@ const Key CTRL_V{Qt::Key_V, Qt::ControlModifier, "\x16"};
 class ClipboardTest : public QObject, test::ProgramUnderTest {
     Q_OBJECT
 
-    QWidget* widget(std::uint16_t id) {
-        return gui->platform.widget(gui->platform.childWithId(face->window.window, id));
-    }
-    std::string fieldText(std::uint16_t id) {
-        GuiWindow field;
-        findControl(*gui, face->window, field, id, "Entry Field");
-        std::string text;
-        getTextProperty(*gui, text, field);
-        return text;
-    }
+    QWidget* widget(std::uint16_t id) { return faceWidget(id); }
     void press(const Key& k, std::uint16_t target = FACE_KEY_SPC) {
         QKeyEvent down(QEvent::KeyPress, k.key, k.modifiers, k.text);
         QApplication::sendEvent(widget(target), &down);

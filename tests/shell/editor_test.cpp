@@ -56,17 +56,7 @@ class EditorTest : public QObject, test::ProgramUnderTest {
     // and the test fails.
     void runInside(GuiWindow& window, const std::function<void()>& open,
                    const std::function<void()>& act) {
-        bool timedOut = false;
-        QTimer::singleShot(0, act);
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [this, &window, &timedOut] {
-            timedOut = true;
-            dismissWindow(*gui, window, 9);
-        });
-        guard.start(5000);
-        open();
-        QVERIFY(!timedOut);
+        QVERIFY(test::runGuarded(open, act, [this, &window] { dismissWindow(*gui, window, 9); }));
         QVERIFY(!window.window);
     }
     void runEditor(EditorOwner owner, const std::function<void()>& act) {

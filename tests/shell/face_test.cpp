@@ -29,16 +29,8 @@ class FaceTest : public QObject, test::ProgramUnderTest {
     Q_OBJECT
     // Each test in a folder of its own, so that no real RIREZI.INI is met.
 
-    QWidget* widget(std::uint16_t id) {
-        return gui->platform.widget(gui->platform.childWithId(face->window.window, id));
-    }
-    std::string lineText(std::uint16_t id) {
-        GuiWindow field;
-        findControl(*gui, face->window, field, id, "Entry Field");
-        std::string text;
-        getTextProperty(*gui, text, field);
-        return text;
-    }
+    QWidget* widget(std::uint16_t id) { return faceWidget(id); }
+    std::string lineText(std::uint16_t id) { return fieldText(id); }
     void click(std::uint16_t id) { QTest::mouseClick(widget(id), Qt::LeftButton); }
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                const QString& text = {}) {

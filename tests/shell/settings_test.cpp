@@ -91,20 +91,16 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
     // its loop; should whileOpen leave it open, the guard closes it and the
     // test fails.
     void runDialog(const std::function<void()>& whileOpen) {
-        bool closedByGuard = false;
-        QTimer::singleShot(0, [&] {
-            QVERIFY(isOpen());
-            whileOpen();
-        });
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [&] {
-            closedByGuard = true;
-            dismissWindow(*gui, dialog(), 0);
-        });
-        guard.start(5000);
-        sendToWindow(*gui, face->window.window, platform::WM_COMMAND, MENU_SETTINGS);
-        QVERIFY2(!closedByGuard, "the dialog stayed open");
+        const bool ended = test::runGuarded(
+            [this] {
+                sendToWindow(*gui, face->window.window, platform::WM_COMMAND, MENU_SETTINGS);
+            },
+            [&] {
+                QVERIFY(isOpen());
+                whileOpen();
+            },
+            [this] { dismissWindow(*gui, dialog(), 0); });
+        QVERIFY2(ended, "the dialog stayed open");
         QVERIFY(!dialog().window);
         QCOMPARE(shell.settingsOpen, std::int16_t(0));
     }

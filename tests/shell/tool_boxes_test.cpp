@@ -84,17 +84,8 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
     // Opens the box and runs inside from its loop; false when the guard had
     // to end the loops.
     bool whileOpen(Box box, const std::function<void()>& inside) {
-        bool guarded = false;
-        QTimer::singleShot(0, inside);
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [this, &guarded] {
-            guarded = true;
-            dismissToolWindows(*face);
-        });
-        guard.start(5000);
-        sendOpen(box);
-        return !guarded;
+        return test::runGuarded([&] { sendOpen(box); }, inside,
+                                [this] { dismissToolWindows(*face); });
     }
 
     Hwnd control(Box box, std::uint16_t id) {
@@ -103,13 +94,7 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
     void click(Hwnd hwnd) { QTest::mouseClick(gui->platform.widget(hwnd), Qt::LeftButton); }
     void clickFace(std::uint16_t id) { click(gui->platform.childWithId(face->window.window, id)); }
     void clickBox(Box box, std::uint16_t id) { click(control(box, id)); }
-    std::string levelOne() {
-        GuiWindow field;
-        findControl(*gui, face->window, field, FACE_DISPLAY_FIRST + 6, "Entry Field");
-        std::string text;
-        getTextProperty(*gui, text, field);
-        return text;
-    }
+    std::string levelOne() { return fieldText(FACE_DISPLAY_FIRST + 6); }
     double realAt(int level) {
         const auto* real = dynamic_cast<const RealObject*>(calc.stack.level(level));
         return real ? real->value : std::nan("");

@@ -45,17 +45,11 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
     // false when the guard had to end it.
     bool whileOpen(ToolBoxKind box, const std::function<void()>& inside) {
         const std::uint16_t commands[] = {MENU_BASE_TOOLS, MENU_PART_TOOLS, MENU_HYP_TOOLS};
-        bool guarded = false;
-        QTimer::singleShot(0, inside);
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [this, &guarded] {
-            guarded = true;
-            dismissToolWindows(*face);
-        });
-        guard.start(5000);
-        gui->platform.send(face->window.window, platform::WM_COMMAND, commands[int(box)]);
-        return !guarded;
+        return test::runGuarded(
+            [&] {
+                gui->platform.send(face->window.window, platform::WM_COMMAND, commands[int(box)]);
+            },
+            inside, [this] { dismissToolWindows(*face); });
     }
     GuiWindow& boxWindow(ToolBoxKind box) {
         GuiWindow* windows[] = {&face->tools.base, &face->tools.parts, &face->tools.hyp};

@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "gui/control_classes.h"
 #include "gui/gui.h"
@@ -53,6 +56,24 @@ inline std::unique_ptr<Face> startFace(Gui& gui, Calculator& calc, ShellState& s
     return face;
 }
 
+// Runs `open`, which runs a window's loop, with `inside` called from that
+// loop. Should the loop still run after 5 s, `rescue` ends it and the
+// answer is false: a test that fails then fails instead of hanging.
+inline bool runGuarded(const std::function<void()>& open, const std::function<void()>& inside,
+                       const std::function<void()>& rescue) {
+    bool guarded = false;
+    QTimer::singleShot(0, inside);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        guarded = true;
+        rescue();
+    });
+    guard.start(5000);
+    open();
+    return !guarded;
+}
+
 // What a window test works on. A test class derives from QObject and from
 // this, starts a program in init() and stops it in cleanup().
 struct ProgramUnderTest {
@@ -77,6 +98,17 @@ struct ProgramUnderTest {
         shell = {};
         face = startFace(*gui, calc, shell);
         return face != nullptr;
+    }
+    // The face's control `id` as a widget, and the text of its entry field `id`.
+    QWidget* faceWidget(std::uint16_t id) const {
+        return gui->platform.widget(gui->platform.childWithId(face->window.window, id));
+    }
+    std::string fieldText(std::uint16_t id) const {
+        GuiWindow field;
+        findControl(*gui, face->window, field, id, "Entry Field");
+        std::string text;
+        getTextProperty(*gui, text, field);
+        return text;
     }
     void stopProgram() {
         face.reset();
