@@ -18,7 +18,7 @@
 set -eu
 RUNS=${1:-20}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-RIREZI=${RIREZI:-$ROOT/build/rirezi}
+RIREZI=$(realpath "${RIREZI:-$ROOT/build/rirezi}" 2>/dev/null || echo "${RIREZI:-}")
 WORK=$(mktemp -d)
 XPIDS=""
 cleanup() {
@@ -53,12 +53,13 @@ fi
 measure() {
   name=$1; shift
   command -v "$1" >/dev/null 2>&1 || { printf '%-14s not installed, skipped\n' "$name"; return; }
-  folder=$(mktemp -d "$WORK/run.XXXXXX")
-  (cd "$folder" && "$WORK/xmaptime" "$@" >/dev/null) || true
   i=0
-  while [ $i -lt "$RUNS" ]; do
-    (cd "$folder" && "$WORK/xmaptime" "$@") >>"$WORK/$name.txt" ||
-      { printf '%-14s no window\n' "$name"; return; }
+  while [ $i -le "$RUNS" ]; do
+    # A new empty folder each run; run 0 warms the caches and is not counted.
+    folder=$(mktemp -d "$WORK/run.XXXXXX")
+    out=$(cd "$folder" && "$WORK/xmaptime" "$@") || { printf '%-14s no window\n' "$name"; return; }
+    [ $i -eq 0 ] || echo "$out" >>"$WORK/$name.txt"
+    rm -rf "$folder"
     i=$((i + 1))
   done
   cut -d' ' -f1 "$WORK/$name.txt" | sort -n >"$WORK/$name.time"

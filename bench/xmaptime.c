@@ -13,7 +13,8 @@
 //   <milliseconds to the map> <peak RSS in KiB>
 //
 // The program's standard output and error go to /dev/null. Exit status 0
-// when a window was mapped, 1 on timeout (default 10 s), 2 on bad usage.
+// when a window was mapped, 1 when none came within the timeout (default
+// 10 s) or the program ended first, 2 on bad usage.
 // Build: cc -O2 -o xmaptime xmaptime.c -lxcb
 #define _GNU_SOURCE
 #include <errno.h>
@@ -61,8 +62,10 @@ static pid_t launch(char** argv) {
 }
 
 // Waits for the first MapNotify of a managed top-level window; answers the
-// time it came, or -1 on timeout or a lost connection.
-static double waitForMap(xcb_connection_t* c, double start, double timeoutMs) {
+// time it came, or -1 on timeout, a lost connection or the program's end
+// (then *ended is set).
+static double waitForMap(xcb_connection_t* c, pid_t pid, double start, double timeoutMs,
+                         int* ended) {
     struct pollfd p = {xcb_get_file_descriptor(c), POLLIN, 0};
     for (;;) {
         xcb_generic_event_t* e;
@@ -74,9 +77,15 @@ static double waitForMap(xcb_connection_t* c, double start, double timeoutMs) {
             if (managed) return nowMs();
         }
         if (xcb_connection_has_error(c)) return -1;
+        int status;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            *ended = 1;
+            return -1;
+        }
         const double left = start + timeoutMs - nowMs();
         if (left <= 0) return -1;
-        if (poll(&p, 1, (int)left + 1) < 0 && errno != EINTR) return -1;
+        // Wakes up now and then to see whether the program is still there.
+        if (poll(&p, 1, left < 50 ? (int)left + 1 : 50) < 0 && errno != EINTR) return -1;
     }
 }
 
@@ -102,17 +111,24 @@ int main(int argc, char** argv) {
     xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask));
     const double start = nowMs();
     const pid_t pid = launch(argv + optind);
-    const double mapped = waitForMap(c, start, timeoutMs);
+    int ended = 0;
+    const double mapped = waitForMap(c, pid, start, timeoutMs, &ended);
     int status = 0;
     if (mapped >= 0) {
         const struct timespec settle = {(time_t)(settleMs / 1000),
                                         (long)((settleMs - (long)(settleMs / 1000) * 1000) * 1e6)};
         nanosleep(&settle, NULL);
     }
-    const long kib = peakRssKiB(pid);
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
+    const long kib = ended ? -1 : peakRssKiB(pid);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
     xcb_disconnect(c);
+    if (ended) {
+        fprintf(stderr, "xmaptime: %s ended without a window\n", argv[optind]);
+        return 1;
+    }
     if (mapped < 0) {
         fprintf(stderr, "xmaptime: no window within %.0f ms\n", timeoutMs);
         return 1;

@@ -116,13 +116,19 @@ void StaticWidget::paintGroupBox(QPainter& painter, const WindowRecord& r) {
     style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
 }
 
-HelpWindow::HelpWindow(const QString& title) : view(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(const QString& title) {
     setWindowTitle(title);
+    resize(520, 440);
+}
+
+QTextBrowser* HelpWindow::browser() {
+    if (view) return view;
+    view = new QTextBrowser(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
     view->setOpenLinks(true);
-    resize(520, 440);
+    return view;
 }
 
 } // namespace rirezi::platform

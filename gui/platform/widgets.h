@@ -44,14 +44,16 @@ class StaticWidget : public QFrame {
     Hwnd hwnd;
 };
 
-// A help instance's window: one page of a help library at a time.
+// A help instance's window: one page of a help library at a time. The
+// page view is built when help is first asked for, not as the program
+// starts: most runs never show help.
 class HelpWindow : public QWidget {
   public:
     explicit HelpWindow(const QString& title);
-    QTextBrowser* browser() const { return view; }
+    QTextBrowser* browser();
 
   private:
-    QTextBrowser* view;
+    QTextBrowser* view = nullptr;
 };
 
 // Shifts the children of a container after its height changed, and places
