@@ -8,6 +8,7 @@
 
 #include "gui/platform/state.h"
 
+class QStyle;
 class QTextBrowser;
 
 namespace rirezi::platform {
@@ -55,6 +56,13 @@ class HelpWindow : public QWidget {
   private:
     QTextBrowser* view = nullptr;
 };
+
+// The platform's style: Fusion, which draws controls in the colours of
+// their palettes, so the presentation parameters of the templates show as
+// given. The toolbar extension arrows that every menu bar asks for as it is
+// built are loaded when first drawn: loading them reads image files, and
+// that loads every image-format plugin as the first window is being built.
+QStyle* createPlatformStyle();
 
 // Shifts the children of a container after its height changed, and places
 // the menu bar and the client of a frame.
