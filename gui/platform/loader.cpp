@@ -291,7 +291,7 @@ Hwnd Platform::createWindow(Hwnd parent, const std::string& className, const std
     const bool topLevel = parent <= HWND_OBJECT || isTopLevelKind(r.kind);
     r.widget = buildWidget(*s, r, topLevel ? nullptr : s->container(*p));
     s->byWidget.insert(r.widget.data(), hwnd);
-    applyPresParams(r.widget, presParams);
+    applyPresParams(r.widget, presParams, s->palettes);
     placeWidget(*s, r, x, y, cx, cy);
     r.notifiedPos = windowPosOf(*s, r);
     connectControlSignals(*s, r);

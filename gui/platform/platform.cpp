@@ -75,9 +75,7 @@ void registerStandardClasses(Platform::State& s) {
 
 Platform::Platform() : s(std::make_unique<State>(*this)) {
     registerPlatformResources();
-    // Fusion draws controls in the colours of their palettes, so the
-    // presentation parameters of the templates show as given.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(createPlatformStyle());
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QAccessible::installFactory(platformAccessible);
     s->programDirectory = QCoreApplication::applicationDirPath().toStdString();

@@ -240,7 +240,9 @@ QString mnemonicText(const QString& text) {
     return out;
 }
 
-void applyPresParams(QWidget* widget, const PresParams& params) {
+namespace {
+
+QPalette paletteOf(const PresParams& params) {
     QPalette palette;
     palette.setResolveMask(0);
     if (params.foreground)
@@ -261,7 +263,30 @@ void applyPresParams(QWidget* widget, const PresParams& params) {
         setRoles(palette, QPalette::Disabled, {QPalette::Window, QPalette::Button, QPalette::Base},
                  *params.disabledBackground);
     if (params.border) setActiveRoles(palette, {QPalette::Mid}, *params.border);
-    widget->setPalette(palette);
+    return palette;
+}
+
+const QPalette& cachedPalette(const PresParams& params, PaletteCache& cache) {
+    if (const qint64 base = QPalette().cacheKey(); base != cache.base) {
+        cache.palettes.clear();
+        cache.base = base;
+    }
+    const PaletteCache::Colours colours = {params.foreground,
+                                           params.background,
+                                           params.highlightForeground,
+                                           params.highlightBackground,
+                                           params.disabledForeground,
+                                           params.disabledBackground,
+                                           params.border};
+    auto it = cache.palettes.find(colours);
+    if (it == cache.palettes.end()) it = cache.palettes.emplace(colours, paletteOf(params)).first;
+    return it->second;
+}
+
+} // namespace
+
+void applyPresParams(QWidget* widget, const PresParams& params, PaletteCache& cache) {
+    widget->setPalette(cachedPalette(params, cache));
     if (params.background) widget->setAutoFillBackground(true);
     if (auto parts = parseFontText(params.font)) widget->setFont(fontOf(*parts));
 }

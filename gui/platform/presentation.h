@@ -8,8 +8,11 @@
 // names meet real fonts.
 
 #include <QFont>
+#include <QPalette>
 #include <QSizeF>
 #include <QString>
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,9 +69,19 @@ std::string storedText(const QString& shown);
 // "~OK" with "~" marking the mnemonic, as a Qt button text "&OK".
 QString mnemonicText(const QString& text);
 
+// The palettes built from presentation parameters, by their colours: the
+// many windows of one look (a face's keys) share one palette's colours
+// instead of each building its own. Built on the application palette that
+// `base` names; a new application palette starts the cache again.
+struct PaletteCache {
+    using Colours = std::array<std::optional<std::uint32_t>, 7>;
+    std::map<Colours, QPalette> palettes;
+    qint64 base = 0;
+};
+
 // The palette and font of a widget from its presentation parameters; values
 // that are absent are left to the parent.
-void applyPresParams(QWidget* widget, const PresParams& params);
+void applyPresParams(QWidget* widget, const PresParams& params, PaletteCache& cache);
 
 // Takes into params every value that update gives.
 void mergePresParams(PresParams& params, const PresParams& update);

@@ -107,6 +107,7 @@ struct Platform::State {
     std::vector<ResourceModule> modules;
     std::vector<ImageEntry> images;                // handle n is images[n - 1]
     std::map<std::string, ImageHandle> imageCache; // by file, so each image loads once
+    PaletteCache palettes;
     std::vector<AccelTemplate> accels;
     struct Posted {
         Hwnd hwnd;

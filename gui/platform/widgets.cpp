@@ -1,6 +1,9 @@
 #include "gui/platform/widgets.h"
 
+#include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -171,13 +174,71 @@ void PushButton::leaveEvent(QEvent* event) {
     update();
 }
 
-HelpWindow::HelpWindow(const QString& title) : view(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(const QString& title) {
     setWindowTitle(title);
+    resize(520, 440);
+}
+
+QTextBrowser* HelpWindow::browser() {
+    if (view) return view;
+    view = new QTextBrowser(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
     view->setOpenLinks(true);
-    resize(520, 440);
+    return view;
 }
+
+namespace {
+
+// A standard icon of a style, asked of the style when first drawn or sized.
+class DeferredStandardIcon : public QIconEngine {
+  public:
+    DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which)
+        : style(style), which(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredStandardIcon(style, which); }
+    bool isNull() override { return false; }
+
+  private:
+    const QIcon& icon() {
+        if (loaded.isNull() && style) loaded = style->standardIcon(which);
+        return loaded;
+    }
+
+    QPointer<QStyle> style;
+    QStyle::StandardPixmap which;
+    QIcon loaded;
+};
+
+class PlatformStyle : public QProxyStyle {
+  public:
+    PlatformStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton ||
+            which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new DeferredStandardIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
+QStyle* createPlatformStyle() { return new PlatformStyle; }
 
 } // namespace rirezi::platform

@@ -9,6 +9,7 @@
 
 #include "gui/platform/state.h"
 
+class QStyle;
 class QTextBrowser;
 
 namespace rirezi::platform {
@@ -62,15 +63,24 @@ class PushButton : public QPushButton {
     void leaveEvent(QEvent* event) override;
 };
 
-// A help instance's window: one page of a help library at a time.
+// A help instance's window: one page of a help library at a time. The
+// page view is built when help is first asked for, not as the program
+// starts: most runs never show help.
 class HelpWindow : public QWidget {
   public:
     explicit HelpWindow(const QString& title);
-    QTextBrowser* browser() const { return view; }
+    QTextBrowser* browser();
 
   private:
-    QTextBrowser* view;
+    QTextBrowser* view = nullptr;
 };
+
+// The platform's style: Fusion, which draws controls in the colours of
+// their palettes, so the presentation parameters of the templates show as
+// given. The toolbar extension arrows that every menu bar asks for as it is
+// built are loaded when first drawn: loading them reads image files, and
+// that loads every image-format plugin as the first window is being built.
+QStyle* createPlatformStyle();
 
 // Shifts the children of a container after its height changed, and places
 // the menu bar and the client of a frame.

@@ -3,10 +3,13 @@
 // parameters as fonts, colours and symbols.
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
 
 #include "gui/platform/presentation.h"
@@ -276,6 +279,16 @@ class PlatformEvents : public QObject {
         QCOMPARE(p->backgroundColour(face.window), 0x2F2F2Fu);
         // The alpha key's "a" in the symbol face is an alpha.
         QCOMPARE(qobject_cast<QPushButton*>(widget(ALPHA_KEY))->text(), QString("α"));
+    }
+
+    // The menu bar's overflow arrow, which the style loads when it is first
+    // drawn, is Fusion's own.
+    void menuBarArrowIsFusions() {
+        const auto arrow = QStyle::SP_ToolBarHorizontalExtensionButton;
+        const QIcon shown = QApplication::style()->standardIcon(arrow);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.pixmap(16).toImage(), fusion->standardIcon(arrow).pixmap(16).toImage());
     }
 
     void fontTexts_data() {

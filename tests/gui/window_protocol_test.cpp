@@ -455,10 +455,12 @@ class WindowProtocol : public QObject {
         QVERIFY(!createHelpInstance(*gui, "Help", "NOSUCH.hlp", HELP_TABLE));
         QCOMPARE(requestHelp(*gui, HM_HELP_CONTENTS), MsgResult(0)); // no help: nothing happens
         QVERIFY(createHelpInstance(*gui, "ORMEK - alfa 3", DEFAULT_HELP_FILE, HELP_TABLE));
-        auto* browser = p->widget(gui->helpInstance)->findChild<QTextBrowser*>();
-        QVERIFY(browser);
+        // The page view waits for the first request.
+        QVERIFY(!p->widget(gui->helpInstance)->findChild<QTextBrowser*>());
         QCOMPARE(requestHelp(*gui, HM_HELP_CONTENTS), MsgResult(0));
         QVERIFY(p->widget(gui->helpInstance)->isVisible());
+        auto* browser = p->widget(gui->helpInstance)->findChild<QTextBrowser*>();
+        QVERIFY(browser);
         QVERIFY(browser->source().toString().endsWith("help/RIREZI/contents.html"));
         QVERIFY(browser->toPlainText().contains("RIREZI"));
         QCOMPARE(requestHelp(*gui, HM_DISPLAY_HELP, 0, 0), MsgResult(0));

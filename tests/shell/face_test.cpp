@@ -338,20 +338,21 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         gui->platform.send(face->window.window, platform::WM_COMMAND, MENU_HELP_CONTENTS);
         QVERIFY(createHelpInstance(*gui, "ORMEK - alfa 3", DEFAULT_HELP_FILE, HELP_TABLE));
         auto* help = gui->platform.widget(gui->helpInstance);
-        auto* browser = help->findChild<QTextBrowser*>();
         const std::pair<std::uint16_t, const char*> rows[] = {
             {MENU_HELP_INDEX, "contents.html"},
             {MENU_HELP_FOR_HELP, "using.html"},
             {MENU_HELP_CONTENTS, "contents.html"},
         };
+        // The page shown, in the view built for the first request.
+        auto source = [help] { return help->findChild<QTextBrowser*>()->source().toString(); };
         for (const auto& [command, page] : rows) {
             gui->platform.send(face->window.window, platform::WM_COMMAND, command);
             QVERIFY(help->isVisible());
-            QVERIFY2(browser->source().toString().endsWith(page), page);
+            QVERIFY2(source().endsWith(page), page);
         }
         gui->platform.send(face->window.window, platform::WM_COMMAND, MENU_HELP_FOR_HELP);
         press(Qt::Key_F1);
-        QVERIFY(browser->source().toString().endsWith("contents.html"));
+        QVERIFY(source().endsWith("contents.html"));
         destroyHelpInstance(*gui);
     }
 
