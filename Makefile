@@ -85,6 +85,8 @@ check-sanitize: deps
 # fuzz/regressions/<name> once, whole (faults found before, some of them
 # long and slow to run, so they are not mutated), then FUZZ_SECONDS on a
 # working copy of its seed corpus in fuzz/corpus/<name>.
+# The regression inputs run with expressions of every size the limits
+# allow; the mutated key sessions end at a smaller size (keys_fuzzer.cpp).
 fuzz-build: deps
 	@CXX=clang++ CC=clang cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRIREZI_FUZZ=ON >/dev/null
@@ -94,7 +96,7 @@ fuzz: fuzz-build
 	@for f in $(FUZZERS); do \
 	  if [ -d fuzz/regressions/$$f ]; then \
 	    echo "== $$f on its regression inputs" && \
-	    ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) \
+	    ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) RIREZI_FUZZ_FULL_SIZE=1 \
 	    build-fuzz/fuzz/$$f -runs=0 -timeout=$(FUZZ_TIMEOUT) -rss_limit_mb=3072 \
 	      fuzz/regressions/$$f || exit 1; \
 	  fi; \

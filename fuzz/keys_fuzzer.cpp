@@ -6,6 +6,7 @@
 // whole unless ON or Escape abandoned it; a line that failed to enter kept
 // what it did not push).
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -126,8 +127,23 @@ void checkNothingLost(const Calculator& calc, const Before& before) {
 
 } // namespace
 
+// A session ends once level 1 holds an expression of more than this many
+// nodes. Every object enters the stack at level 1, so no larger one is
+// ever worked on. The walks, the operators and the display take a large
+// expression through the same code at 2 048 nodes as at the 20 480 the
+// limits allow, at a tenth of the cost per key; the limits themselves
+// are tested by the unit tests. RIREZI_FUZZ_FULL_SIZE=1 lifts the bound,
+// for the regression inputs, which build the deepest expressions the
+// limits accept.
+namespace {
+constexpr std::uint32_t SESSION_NODE_BOUND = 2048;
+std::uint32_t sessionNodeBound = SESSION_NODE_BOUND;
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     discardDiagnostics();
+    const char* full = std::getenv("RIREZI_FUZZ_FULL_SIZE");
+    if (full && std::string(full) == "1") sessionNodeBound = MAX_EXPRESSION_NODES;
     return 0;
 }
 
@@ -169,6 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkDisplayAgrees(calc);
         checkNothingLost(calc, before);
         if (outcome.quit) break;
+        const CalcObject* top = calc.stack.level(1);
+        if (top && expressionNodes(*top) > sessionNodeBound) break;
     }
     resetEngineSettings();
     return 0;
