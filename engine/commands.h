@@ -38,7 +38,7 @@ struct Command {
     const char* name; // name text
     NullaryOp nullary;
     UnaryOp unary;
-    BinaryOp binary; // receives (level 2, level 1); STO receives (level 1, level 2)
+    BinaryOp binary;           // receives (level 2, level 1); STO receives (level 1, level 2)
     TakingOp taking = nullptr; // the arithmetic operators: `binary` on the popped operands
 };
 

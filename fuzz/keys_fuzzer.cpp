@@ -6,8 +6,8 @@
 // whole unless ON or Escape abandoned it; a line that failed to enter kept
 // what it did not push).
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 

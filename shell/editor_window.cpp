@@ -1,12 +1,11 @@
 #include "shell/editor_window.h"
 
-#include "shell/face_code_page.h"
-
 #include "engine/entry.h"
 #include "engine/stack_display.h"
 #include "gui/control_classes.h"
 #include "gui/default_handling.h"
 #include "gui/window_protocol.h"
+#include "shell/face_code_page.h"
 
 namespace rirezi {
 

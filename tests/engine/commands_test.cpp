@@ -53,10 +53,14 @@ TEST_F(CommandsTest, OperatorCommandsGiveWhatTheOperatorsGive) {
         const char* name;
         const char* line; // level 2, then level 1
     } rows[] = {
-        {"twoExpressions", "'A+1' 'B*2'"}, {"nameAndReal", "'X' 2"},
-        {"realAndExpression", "3 'Y-Z'"},  {"twoNames", "'P' 'Q'"},
-        {"twoReals", "7 2"},               {"stringAndExpression", "\"s\" 'X'"},
-        {"binaryAndName", "#5 'X'"},       {"complexAndExpression", "(1,2) 'X^2'"},
+        {"twoExpressions", "'A+1' 'B*2'"},
+        {"nameAndReal", "'X' 2"},
+        {"realAndExpression", "3 'Y-Z'"},
+        {"twoNames", "'P' 'Q'"},
+        {"twoReals", "7 2"},
+        {"stringAndExpression", "\"s\" 'X'"},
+        {"binaryAndName", "#5 'X'"},
+        {"complexAndExpression", "(1,2) 'X^2'"},
     };
     const CommandId operators[] = {CMD_ADD, CMD_SUB, CMD_MUL, CMD_DIV, CMD_POW};
     for (const Row& row : rows)
