@@ -57,18 +57,19 @@ void runUnary(Calculator& calc, UnaryOp op, const std::string& name, const std::
 
 namespace {
 
-// Pops a (level 1) and b (level 2) and calls op; on success hands the result
-// to `place`, otherwise restores both and shows "Bad Argument Type".
-template <typename Place>
-void runTwo(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew,
-            bool levelOneFirst, Place place) {
+// Pops a (level 1) and b (level 2) and calls call(a, b); on success hands
+// the result to `place`, otherwise restores both and shows "Bad Argument
+// Type". A call that fails leaves a and b as they were.
+template <typename Call, typename Place>
+void runTwo(Calculator& calc, Call call, const std::string& name, const std::string& tooFew,
+            Place place) {
     if (calc.stack.depth() < 2) {
         showError(calc, name, tooFew);
         return;
     }
     ObjectPtr a = calc.stack.pop();
     ObjectPtr b = calc.stack.pop();
-    ObjectPtr result = levelOneFirst ? op(*a, *b) : op(*b, *a);
+    ObjectPtr result = call(a, b);
     if (isError(*result) || !place(result)) {
         calc.stack.push(std::move(b));
         calc.stack.push(std::move(a));
@@ -80,40 +81,31 @@ void runTwo(Calculator& calc, BinaryOp op, const std::string& name, const std::s
 
 void runBinary(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew) {
     if (typedInstead(calc, name, false)) return;
-    runTwo(calc, op, name, tooFew, false,
-           [&](ObjectPtr& result) { return calc.stack.push(std::move(result)); });
+    runTwo(
+        calc, [op](ObjectPtr& a, ObjectPtr& b) { return op(*b, *a); }, name, tooFew,
+        [&](ObjectPtr& result) { return calc.stack.push(std::move(result)); });
     redrawStack(calc, 1, 4);
 }
 
 void runTaking(Calculator& calc, TakingOp op, const std::string& name, const std::string& tooFew) {
     if (typedInstead(calc, name, false)) return;
-    if (calc.stack.depth() < 2) {
-        showError(calc, name, tooFew);
-    } else {
-        ObjectPtr a = calc.stack.pop();
-        ObjectPtr b = calc.stack.pop();
-        ObjectPtr result = op(b, a);
-        if (isError(*result)) {
-            // An error leaves the operands where they were.
-            calc.stack.push(std::move(b));
-            calc.stack.push(std::move(a));
-            showError(calc, name, BAD_ARGUMENT_TYPE);
-        } else {
-            calc.stack.push(std::move(result));
-        }
-    }
+    runTwo(
+        calc, [op](ObjectPtr& a, ObjectPtr& b) { return op(b, a); }, name, tooFew,
+        [&](ObjectPtr& result) { return calc.stack.push(std::move(result)); });
     redrawStack(calc, 1, 4);
 }
 
 void runStore(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew) {
     if (typedInstead(calc, name, false)) return;
-    runTwo(calc, op, name, tooFew, true, [&](ObjectPtr& result) {
-        if (calc.variables.full()) {
-            showError(calc, name, VARIABLES_FULL);
-            return false;
-        }
-        return calc.variables.push(std::move(result));
-    });
+    runTwo(
+        calc, [op](ObjectPtr& a, ObjectPtr& b) { return op(*a, *b); }, name, tooFew,
+        [&](ObjectPtr& result) {
+            if (calc.variables.full()) {
+                showError(calc, name, VARIABLES_FULL);
+                return false;
+            }
+            return calc.variables.push(std::move(result));
+        });
     redrawStack(calc, 1, 4);
 }
 

@@ -28,11 +28,11 @@ void runNullary(Calculator& calc, NullaryOp op, const std::string& name);
 void runUnary(Calculator& calc, UnaryOp op, const std::string& name, const std::string& tooFew);
 // op receives (level 2, level 1).
 void runBinary(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew);
-// As runBinary, but op receives (level 1, level 2) and a successful result
-// goes to the variables list (STO); a full list shows "Variables Full".
 // runBinary for the arithmetic operators, which take over the popped
 // operands for a symbolic result instead of copying them.
 void runTaking(Calculator& calc, TakingOp op, const std::string& name, const std::string& tooFew);
+// As runBinary, but op receives (level 1, level 2) and a successful result
+// goes to the variables list (STO); a full list shows "Variables Full".
 void runStore(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew);
 
 } // namespace rirezi

@@ -31,11 +31,12 @@ ObjectPtr concat(const CalcObject& a, const CalcObject& b) {
     return makeString(text(a) + text(b));
 }
 
-// How a symbolic result is made. As commands, the operators build it from
-// copies of their operands and copy the result once more, which writes its
-// diagnostic lines. Evaluation hands over operands it no longer needs and
-// makes one copy of the final value only: copying at every level made EVAL
-// of a long sum take time cubic in its length.
+// How a symbolic result is made. On operands that stay with their owner
+// (add, subtract, ...) it is built from copies of them and writes the lines
+// of one more copy of itself. The commands and evaluation hand over
+// operands they no longer need instead: copying at every level made EVAL
+// of a long sum take time cubic in its length, and every "+" of a sum
+// typed key by key copied the whole sum.
 class SymbolicMaker {
   public:
     virtual ~SymbolicMaker() = default;
@@ -59,14 +60,17 @@ class CopyingMaker final : public SymbolicMaker {
     }
 };
 
-// The command form: the operands are the stack's own, given up. The lines
-// of the copies CopyingMaker would make are written, in the same order,
-// and the operands themselves are built in.
-class HandingMaker final : public SymbolicMaker {
+// Operands given up by their owner are built in themselves. As commands
+// (`asCommand`), the result also writes the lines of the copies
+// CopyingMaker would make, in the same order, and that of its own copy;
+// evaluation copies only its final value and writes none here.
+class TakingMaker final : public SymbolicMaker {
   public:
-    HandingMaker(ObjectPtr& left, ObjectPtr& right) : left_(left), right_(right) {}
+    TakingMaker(ObjectPtr& left, ObjectPtr& right, bool asCommand)
+        : left_(left), right_(right), asCommand_(asCommand) {}
     ObjectPtr make(const CalcObject& a, const CalcObject& b, OperatorKind kind) const override {
         if (exceedsLimits(a, b)) return makeError();
+        if (!asCommand_) return buildBinary(std::move(left_), std::move(right_), kind);
         writeCopyLines(b);
         writeCopyLines(a);
         return finishSymbolic(buildBinary(std::move(left_), std::move(right_), kind));
@@ -75,19 +79,7 @@ class HandingMaker final : public SymbolicMaker {
   private:
     ObjectPtr& left_;
     ObjectPtr& right_;
-};
-
-class TakingMaker final : public SymbolicMaker {
-  public:
-    TakingMaker(ObjectPtr& left, ObjectPtr& right) : left_(left), right_(right) {}
-    ObjectPtr make(const CalcObject& a, const CalcObject& b, OperatorKind kind) const override {
-        if (exceedsLimits(a, b)) return makeError();
-        return buildBinary(std::move(left_), std::move(right_), kind);
-    }
-
-  private:
-    ObjectPtr& left_;
-    ObjectPtr& right_;
+    bool asCommand_;
 };
 
 ObjectPtr symbolic(const CalcObject& a, const CalcObject& b, OperatorKind kind) {
@@ -329,21 +321,23 @@ ObjectPtr power(const CalcObject& a, const CalcObject& b) {
     return powerWith(a, b, CopyingMaker{});
 }
 
-ObjectPtr addTaking(ObjectPtr& a, ObjectPtr& b) { return addWith(*a, *b, HandingMaker(a, b)); }
+ObjectPtr addTaking(ObjectPtr& a, ObjectPtr& b) { return addWith(*a, *b, TakingMaker(a, b, true)); }
 ObjectPtr subtractTaking(ObjectPtr& a, ObjectPtr& b) {
-    return subtractWith(*a, *b, HandingMaker(a, b));
+    return subtractWith(*a, *b, TakingMaker(a, b, true));
 }
 ObjectPtr multiplyTaking(ObjectPtr& a, ObjectPtr& b) {
-    return multiplyWith(*a, *b, HandingMaker(a, b));
+    return multiplyWith(*a, *b, TakingMaker(a, b, true));
 }
 ObjectPtr divideTaking(ObjectPtr& a, ObjectPtr& b) {
-    return divideWith(*a, *b, HandingMaker(a, b));
+    return divideWith(*a, *b, TakingMaker(a, b, true));
 }
-ObjectPtr powerTaking(ObjectPtr& a, ObjectPtr& b) { return powerWith(*a, *b, HandingMaker(a, b)); }
+ObjectPtr powerTaking(ObjectPtr& a, ObjectPtr& b) {
+    return powerWith(*a, *b, TakingMaker(a, b, true));
+}
 
 ObjectPtr combineTaking(OperatorKind kind, ObjectPtr left, ObjectPtr right) {
     if (!left || !right) return makeError();
-    const TakingMaker take(left, right);
+    const TakingMaker take(left, right, false);
     const CalcObject& a = *left;
     const CalcObject& b = *right;
     switch (kind) {
