@@ -118,10 +118,8 @@ void showCommandLine(Calculator& calc) {
 }
 
 void typeText(Calculator& calc, const std::string& text) {
-    const bool filtered = !std::all_of(text.begin(), text.end(), typeable);
-    const std::string kept = filtered ? typeableOnly(text) : std::string();
-    const std::string& typed = filtered ? kept : text;
-    if (filtered && typed.empty()) return; // nothing but control characters
+    const std::string typed = typeableOnly(text);
+    if (typed.empty() && !text.empty()) return; // nothing but control characters
 
     const bool opening = !calc.entryActive;
     const bool inPlace = !opening && lineShownAsIs(calc);
