@@ -127,17 +127,22 @@ void checkNothingLost(const Calculator& calc, const Before& before) {
 
 } // namespace
 
-// A session ends once level 1 holds an expression of more than this many
-// nodes. Every object enters the stack at level 1, so no larger one is
-// ever worked on. The walks, the operators and the display take a large
+// A session ends once the stack holds an expression of more than this many
+// nodes, so no larger one is ever worked on (the variables hold only what
+// was on the stack). The walks, the operators and the display take a large
 // expression through the same code at 2 048 nodes as at the 20 480 the
-// limits allow, at a tenth of the cost per key; the limits themselves
-// are tested by the unit tests. RIREZI_FUZZ_FULL_SIZE=1 lifts the bound,
-// for the regression inputs, which build the deepest expressions the
-// limits accept.
+// limits allow, at a tenth of the cost per key; the limits themselves are
+// tested by the unit tests. RIREZI_FUZZ_FULL_SIZE=1 lifts the bound, for
+// the regression inputs, which build the deepest expressions the limits
+// accept.
 namespace {
-constexpr std::uint32_t SESSION_NODE_BOUND = 2048;
-std::uint32_t sessionNodeBound = SESSION_NODE_BOUND;
+std::uint32_t sessionNodeBound = 2048;
+
+bool holdsLargerExpression(const Calculator& calc) {
+    for (int n = 1; n <= calc.stack.depth(); ++n)
+        if (expressionNodes(*calc.stack.level(n)) > sessionNodeBound) return true;
+    return false;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -185,8 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkDisplayAgrees(calc);
         checkNothingLost(calc, before);
         if (outcome.quit) break;
-        const CalcObject* top = calc.stack.level(1);
-        if (top && expressionNodes(*top) > sessionNodeBound) break;
+        if (holdsLargerExpression(calc)) break;
     }
     resetEngineSettings();
     return 0;
