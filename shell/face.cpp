@@ -45,11 +45,8 @@ VirtualKey routingKey(std::uint16_t vk) {
 KeyEvent keyEvent(MsgParam mp1, MsgParam mp2) {
     const std::uint16_t flags = platform::lowHalf(mp1);
     KeyEvent event;
-    if (flags & platform::KC_CTRL) {
-        event.keyUp = flags & platform::KC_KEYUP;
-        return event;
-    }
     event.keyUp = flags & platform::KC_KEYUP;
+    if (flags & platform::KC_CTRL) return event;
     event.alt = flags & platform::KC_ALT;
     event.virtualKey = flags & platform::KC_VIRTUALKEY;
     event.vk = event.virtualKey ? routingKey(platform::highHalf(mp2)) : VK_NONE;

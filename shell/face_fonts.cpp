@@ -1,7 +1,7 @@
 #include "shell/face_fonts.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 #include "gui/window_protocol.h"
 
@@ -16,16 +16,16 @@ constexpr int CUT_LINE_COLUMNS = 21;
 // As long a text as an entry field's text-limit property can name.
 constexpr int FIELD_TEXT_LIMIT = 0x7FFF;
 
-constexpr std::uint16_t FACE_STACK_FIRST = FACE_DISPLAY_FIRST + 3; // level 4
-constexpr std::uint16_t FACE_DISPLAY_LAST = FACE_DISPLAY_FIRST + FACE_DISPLAY_LINES - 1;
+constexpr int TOP_LINES = 3; // the annunciator, mode and path lines; then the stack lines
 
-// The display fields from first to last, which share one font size.
-std::vector<Hwnd> fields(Face& face, std::uint16_t first, std::uint16_t last) {
-    std::vector<Hwnd> found;
-    for (std::uint16_t id = first; id <= last; ++id) {
+// The seven display fields, top to bottom.
+std::array<Hwnd, FACE_DISPLAY_LINES> displayFields(Face& face) {
+    std::array<Hwnd, FACE_DISPLAY_LINES> found{};
+    for (int i = 0; i < FACE_DISPLAY_LINES; ++i) {
         GuiWindow field;
-        findControl(face.gui, face.window, field, id, "Entry Field");
-        if (field.window) found.push_back(field.window);
+        findControl(face.gui, face.window, field, std::uint16_t(FACE_DISPLAY_FIRST + i),
+                    "Entry Field");
+        found[std::size_t(i)] = field.window;
     }
     return found;
 }
@@ -38,12 +38,15 @@ int stackLineColumns(const Calculator& calc) {
 
 void fitDisplayFonts(Face& face) {
     platform::Platform& p = face.gui.platform;
+    const auto fields = displayFields(face);
     // An entry field takes 32 characters unless told otherwise; the lines
     // of a wide display and long command lines are longer.
-    for (Hwnd hwnd : fields(face, FACE_DISPLAY_FIRST, FACE_DISPLAY_LAST))
+    for (Hwnd hwnd : fields)
         p.setTextLimit(hwnd, FIELD_TEXT_LIMIT);
-    p.fitFont(fields(face, FACE_DISPLAY_FIRST, FACE_STACK_FIRST - 1), FACE_TOP_LINE_COLUMNS);
-    p.fitFont(fields(face, FACE_STACK_FIRST, FACE_DISPLAY_LAST), stackLineColumns(face.calc));
+    // Each group shares one font size.
+    const auto stack = fields.begin() + TOP_LINES;
+    p.fitFont({fields.begin(), stack}, FACE_TOP_LINE_COLUMNS);
+    p.fitFont({stack, fields.end()}, stackLineColumns(face.calc));
 }
 
 } // namespace rirezi

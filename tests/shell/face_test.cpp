@@ -117,6 +117,31 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         QVERIFY(calc.displayLines[5].find_first_not_of(' ', 2) == std::string::npos);
     }
 
+    // A key sets only the fields whose line it changed; the others are not
+    // touched, so that a key costs the lines it changed.
+    void aKeySetsOnlyTheLinesItChanged() {
+        click(3018);
+        const auto before = calc.displayLines;
+        auto sets = std::make_shared<std::array<int, FACE_DISPLAY_LINES>>();
+        for (int i = 0; i < FACE_DISPLAY_LINES; ++i) {
+            const Hwnd hwnd = gui->platform.childWithId(face->window.window,
+                                                        std::uint16_t(FACE_DISPLAY_FIRST + i));
+            const WindowProc previous = gui->platform.procedure(hwnd);
+            gui->platform.subclass(
+                hwnd, [sets, i, previous](Hwnd h, Msg m, MsgParam a, MsgParam b) {
+                    if (m == WM_GUISETPROPERTY && platform::highHalf(a) == PROPERTY_TEXT)
+                        ++(*sets)[std::size_t(i)];
+                    return previous(h, m, a, b);
+                });
+        }
+        click(3019);
+        for (std::size_t i = 0; i < FACE_DISPLAY_LINES; ++i) {
+            QCOMPARE((*sets)[i], calc.displayLines[i] != before[i] ? 1 : 0);
+            QCOMPARE(lineText(std::uint16_t(FACE_DISPLAY_FIRST + i)), calc.displayLines[i]);
+        }
+        QCOMPARE((*sets)[6], 1); // the command line took the digit
+    }
+
     void displayFontsFillTheFields_data() {
         QTest::addColumn<int>("displayWidth");
         QTest::addColumn<int>("columns");
