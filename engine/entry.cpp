@@ -33,20 +33,6 @@ bool lineShownAsIs(const Calculator& calc) {
            cursorIndex(calc) < shown.size() && shown[cursorIndex(calc)] == CURSOR_MARK;
 }
 
-// Control characters are never typed: ENTER would make names of them.
-bool typeable(char c) {
-    const auto code = static_cast<unsigned char>(c);
-    return code >= 32 && code != 127;
-}
-
-std::string typeableOnly(const std::string& text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (char c : text)
-        if (typeable(c)) kept += c;
-    return kept;
-}
-
 // Every quote typed moves the cursor into or out of a quoted literal.
 void flipForQuotes(Calculator& calc, const std::string& text) {
     for (char c : text)
@@ -107,6 +93,19 @@ std::size_t numberStart(const std::string& line, std::size_t i) {
 }
 
 } // namespace
+
+std::string typeableOnly(std::string_view text) {
+    // Control characters are never typed: ENTER would make names of them.
+    auto typeable = [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return code >= 32 && code != 127;
+    };
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text)
+        if (typeable(c)) kept += c;
+    return kept;
+}
 
 void showCommandLine(Calculator& calc) {
     std::string& shown = calc.displayLines[6];

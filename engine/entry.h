@@ -4,6 +4,7 @@
 // 6 with CURSOR_MARK at the cursor while levels 1-3 move up one line.
 
 #include <string>
+#include <string_view>
 
 #include "engine/calculator.h"
 
@@ -30,6 +31,10 @@ bool enterForCommand(Calculator& calc, const std::string& name);
 
 void attention(Calculator& calc);
 void requestEdit(Calculator& calc);
+
+// What typeText types of `text`: all but the control characters (below 32,
+// and 127), which are never typed.
+std::string typeableOnly(std::string_view text);
 
 // Display line 6 = the command line with CURSOR_MARK at the cursor. Code
 // that changes commandLine or cursor directly calls it afterwards.

@@ -57,7 +57,7 @@ std::optional<std::string> lineCopyText(const Calculator& calc, int line) {
 }
 
 std::optional<std::string> pasteText(std::string_view utf8) {
-    std::string text = codePageText(breaksAsBlanks(utf8));
+    std::string text = typeableOnly(codePageText(breaksAsBlanks(utf8)));
     if (text.size() > PASTE_LIMIT) return std::nullopt;
     return text;
 }

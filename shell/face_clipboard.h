@@ -36,8 +36,9 @@ std::optional<std::string> copyText(const Calculator& calc);
 std::optional<std::string> lineCopyText(const Calculator& calc, int line);
 
 // The clipboard's UTF-8 text as it is typed: each line break (\r\n, \r or
-// \n) a blank, in the code page with the characters it lacks left out;
-// none when that is more than PASTE_LIMIT bytes.
+// \n) a blank, in the code page with the characters it lacks and the
+// control characters left out; none when that is more than PASTE_LIMIT
+// bytes.
 std::optional<std::string> pasteText(std::string_view utf8);
 
 // Types the clipboard's text into the command line through typeText (which

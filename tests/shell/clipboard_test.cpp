@@ -210,13 +210,22 @@ class ClipboardTest : public QObject, test::ProgramUnderTest {
         QCOMPARE(shown.erase(std::size_t(cursor), 1), calc.commandLine);
     }
 
-    // A clipboard with no text, or only control characters, opens no line.
+    // A clipboard with no text, or only control characters, opens no line,
+    // and leaves a browsed stack as it was.
     void nothingToPasteOpensNoLine() {
         for (const QString& text : {QString(), QString("\x01\x02")}) {
             setClipboard(text);
             press(CTRL_V);
             QCOMPARE(calc.entryActive, 0);
         }
+        typeText(calc, "1 2");
+        enter(calc);
+        viewUp(calc);
+        refreshDisplay(*face);
+        const std::string browsed = fieldText(3007);
+        press(CTRL_V);
+        QCOMPARE(calc.viewLevel, 1);
+        QCOMPARE(fieldText(3007), browsed);
     }
 
     // The limit counts bytes after conversion: "π" is two bytes of UTF-8
