@@ -6,6 +6,7 @@
 #include "gui/default_handling.h"
 #include "gui/window_protocol.h"
 #include "shell/face_code_page.h"
+#include "shell/own_windows.h"
 
 namespace rirezi {
 
@@ -149,10 +150,7 @@ void command(Face& face, std::uint16_t id) {
 }
 
 void positionChanged(Face& face, Hwnd hwnd, MsgParam mp1) {
-    const auto* pos = toPointer<WindowPos>(mp1);
-    if (!pos || !(pos->flags & SWP_SIZE)) return;
-    broadcastParentResized(face.gui, hwnd);
-    layout(face);
+    if (passOnResize(face.gui, hwnd, mp1)) layout(face);
 }
 
 } // namespace

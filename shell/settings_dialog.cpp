@@ -10,6 +10,7 @@
 #include "gui/window_protocol.h"
 #include "objects/real_object.h"
 #include "shell/face_fonts.h"
+#include "shell/own_windows.h"
 
 namespace rirezi {
 
@@ -345,11 +346,6 @@ MsgResult controlNotified(Face& face, Hwnd hwnd, MsgParam mp1, MsgParam mp2) {
     return 0;
 }
 
-void sizeChanged(Face& face, Hwnd hwnd, MsgParam mp1) {
-    const auto* pos = toPointer<WindowPos>(mp1);
-    if (pos && (pos->flags & SWP_SIZE)) broadcastParentResized(face.gui, hwnd);
-}
-
 } // namespace
 
 void addSettingsTemplate(Platform& platform) {
@@ -366,7 +362,7 @@ MsgResult settingsProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgPar
     case WM_CONTROL: return controlNotified(face, hwnd, mp1, mp2);
     case WM_CLOSE: close(face); return 0;
     case WM_DESTROY: face.shell.settingsOpen = 0; break;
-    case WM_WINDOWPOSCHANGED: sizeChanged(face, hwnd, mp1); break;
+    case WM_WINDOWPOSCHANGED: passOnResize(face.gui, hwnd, mp1); break;
     default: break;
     }
     return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);

@@ -7,6 +7,7 @@
 #include "gui/window_protocol.h"
 #include "shell/key_routing.h"
 #include "shell/key_tooltips.h"
+#include "shell/own_windows.h"
 
 namespace rirezi {
 
@@ -239,10 +240,7 @@ MsgResult toolBoxProcedure(Face& face, const ToolBox& box, Hwnd hwnd, Msg msg, M
         if (box.closesWhenHidden && mp1 == 0 && isCurrent(face, box, hwnd))
             face.shell.*box.open = 0;
         break;
-    case WM_WINDOWPOSCHANGED:
-        if (const auto* pos = toPointer<WindowPos>(mp1); pos && (pos->flags & SWP_SIZE))
-            broadcastParentResized(face.gui, hwnd);
-        break;
+    case WM_WINDOWPOSCHANGED: passOnResize(face.gui, hwnd, mp1); break;
     default: break;
     }
     return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);

@@ -4,6 +4,7 @@
 #include "gui/control_classes.h"
 #include "gui/default_handling.h"
 #include "gui/window_protocol.h"
+#include "shell/own_windows.h"
 
 namespace rirezi {
 
@@ -41,11 +42,6 @@ void close(Face& face) {
     dismissWindow(face.gui, face.tools.variables, 0);
 }
 
-void positionChanged(Face& face, Hwnd hwnd, MsgParam mp1) {
-    const auto* pos = toPointer<WindowPos>(mp1);
-    if (pos && (pos->flags & SWP_SIZE)) broadcastParentResized(face.gui, hwnd);
-}
-
 } // namespace
 
 void addVariablesTemplate(Platform& platform) {
@@ -73,7 +69,7 @@ MsgResult variablesProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgPa
         if (lowHalf(mp1) == DID_OK) close(face);
         return 0;
     case WM_CLOSE: close(face); return 0;
-    case WM_WINDOWPOSCHANGED: positionChanged(face, hwnd, mp1); break;
+    case WM_WINDOWPOSCHANGED: passOnResize(face.gui, hwnd, mp1); break;
     default: break;
     }
     return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);

@@ -1,0 +1,19 @@
+#pragma once
+// What the face's own windows (settings, tool boxes, editor, variables,
+// About) do alike in their procedures.
+
+#include "gui/gui.h"
+#include "gui/window_protocol.h"
+
+namespace rirezi {
+
+// WM_WINDOWPOSCHANGED: a new size is passed on to every control as
+// WM_GUIPARENTRESIZED. True when the size changed.
+inline bool passOnResize(Gui& gui, Hwnd hwnd, MsgParam mp1) {
+    const auto* pos = platform::toPointer<platform::WindowPos>(mp1);
+    if (!pos || !(pos->flags & platform::SWP_SIZE)) return false;
+    broadcastParentResized(gui, hwnd);
+    return true;
+}
+
+} // namespace rirezi
