@@ -117,8 +117,7 @@ MsgResult aboutProcedure(Gui& gui, GuiWindow*& about, Hwnd hwnd, Msg msg, MsgPar
 } // namespace
 
 void addAboutTemplate(Platform& platform) {
-    if (!platform.module(0).dialog(ABOUT_WINDOW))
-        platform.module(0).addDialog(ABOUT_WINDOW, aboutTemplate());
+    addTemplateOnce(platform, ABOUT_WINDOW, aboutTemplate);
 }
 
 bool registerAboutClass(Gui& gui) {

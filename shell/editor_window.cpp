@@ -156,8 +156,7 @@ void positionChanged(Face& face, Hwnd hwnd, MsgParam mp1) {
 } // namespace
 
 void addEditorTemplate(Platform& platform) {
-    if (!platform.module(0).dialog(EDITOR_WINDOW))
-        platform.module(0).addDialog(EDITOR_WINDOW, editorTemplate());
+    addTemplateOnce(platform, EDITOR_WINDOW, editorTemplate);
 }
 
 void runEditor(Face& face, const GuiWindow& owner) {

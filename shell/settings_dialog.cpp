@@ -349,7 +349,7 @@ MsgResult controlNotified(Face& face, Hwnd hwnd, MsgParam mp1, MsgParam mp2) {
 } // namespace
 
 void addSettingsTemplate(Platform& platform) {
-    platform.module(0).addDialog(SETTINGS_WINDOW, settingsTemplate());
+    addTemplateOnce(platform, SETTINGS_WINDOW, settingsTemplate);
 }
 
 MsgResult settingsProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {

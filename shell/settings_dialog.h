@@ -41,7 +41,7 @@ enum : std::uint16_t {
 inline constexpr std::uint32_t MESSAGE_BAD_LENGTH = 1;
 inline constexpr std::uint32_t MESSAGE_BAD_DISPLAY_WIDTH = 2;
 
-// Adds the dialog's template to the program's own resources.
+// Adds the dialog's template to the program's resources (once).
 void addSettingsTemplate(platform::Platform& platform);
 
 // The dialog procedure of face.tools.settings.

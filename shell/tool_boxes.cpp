@@ -155,12 +155,6 @@ DialogTemplate toolBoxTemplate(const ToolBox& box) {
     return t;
 }
 
-// The template is added the first time its tool box opens.
-void ensureTemplate(Gui& gui, const ToolBox& box) {
-    if (!gui.platform.module(0).dialog(box.id))
-        gui.platform.module(0).addDialog(box.id, toolBoxTemplate(box));
-}
-
 bool isEnabledButton(const ToolBox& box, std::uint16_t id) {
     for (const ToolButton& b : box.buttons)
         if (b.id == id) return b.enabled;
@@ -247,7 +241,7 @@ MsgResult toolBoxProcedure(Face& face, const ToolBox& box, Hwnd hwnd, Msg msg, M
 }
 
 void runToolBox(Face& face, const ToolBox& box) {
-    ensureTemplate(face.gui, box);
+    addTemplateOnce(face.gui.platform, box.id, [&box] { return toolBoxTemplate(box); });
     GuiWindow& w = face.tools.*box.window;
     initWindow(face.gui, w, box.id, KIND_DIALOG,
                [&face, &box](Hwnd h, Msg m, MsgParam a, MsgParam b) {

@@ -45,8 +45,7 @@ void close(Face& face) {
 } // namespace
 
 void addVariablesTemplate(Platform& platform) {
-    if (!platform.module(0).dialog(VARIABLES_WINDOW))
-        platform.module(0).addDialog(VARIABLES_WINDOW, variablesTemplate());
+    addTemplateOnce(platform, VARIABLES_WINDOW, variablesTemplate);
 }
 
 void runVariables(Face& face) {
