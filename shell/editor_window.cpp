@@ -153,6 +153,20 @@ void positionChanged(Face& face, Hwnd hwnd, MsgParam mp1) {
     if (passOnResize(face.gui, hwnd, mp1)) layout(face);
 }
 
+MsgResult editorProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
+    GuiWindow& editor = face.tools.editor;
+    if (!editor.window) return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
+    switch (msg) {
+    case WM_GUIGETWINDOW: *toPointer<GuiWindow>(mp2) = editor; return 0;
+    case WM_GUIWINDOWLOADED: fill(face); return 0;
+    case WM_COMMAND: command(face, lowHalf(mp1)); return 0;
+    case WM_CLOSE: close(face); return 0;
+    case WM_WINDOWPOSCHANGED: positionChanged(face, hwnd, mp1); break;
+    default: break;
+    }
+    return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
+}
+
 } // namespace
 
 void addEditorTemplate(Platform& platform) {
@@ -166,20 +180,6 @@ void runEditor(Face& face, const GuiWindow& owner) {
                    return editorProcedure(face, h, m, a, b);
                });
     runWindow(face.gui, face.tools.editor, owner);
-}
-
-MsgResult editorProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
-    GuiWindow& editor = face.tools.editor;
-    if (!editor.window) return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
-    switch (msg) {
-    case WM_GUIGETWINDOW: *toPointer<GuiWindow>(mp2) = editor; return 0;
-    case WM_GUIWINDOWLOADED: fill(face); return 0;
-    case WM_COMMAND: command(face, lowHalf(mp1)); return 0;
-    case WM_CLOSE: close(face); return 0;
-    case WM_WINDOWPOSCHANGED: positionChanged(face, hwnd, mp1); break;
-    default: break;
-    }
-    return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
 }
 
 } // namespace rirezi

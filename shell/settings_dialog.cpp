@@ -346,12 +346,6 @@ MsgResult controlNotified(Face& face, Hwnd hwnd, MsgParam mp1, MsgParam mp2) {
     return 0;
 }
 
-} // namespace
-
-void addSettingsTemplate(Platform& platform) {
-    addTemplateOnce(platform, SETTINGS_WINDOW, settingsTemplate);
-}
-
 MsgResult settingsProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
     // Still loading: the framework answers everything.
     if (!face.tools.settings.window) return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
@@ -366,6 +360,21 @@ MsgResult settingsProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgPar
     default: break;
     }
     return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
+}
+
+} // namespace
+
+void addSettingsTemplate(Platform& platform) {
+    addTemplateOnce(platform, SETTINGS_WINDOW, settingsTemplate);
+}
+
+void runSettings(Face& face) {
+    addSettingsTemplate(face.gui.platform);
+    initWindow(face.gui, face.tools.settings, SETTINGS_WINDOW, KIND_DIALOG,
+               [&face](Hwnd h, Msg m, MsgParam a, MsgParam b) {
+                   return settingsProcedure(face, h, m, a, b);
+               });
+    runWindow(face.gui, face.tools.settings, face.window);
 }
 
 } // namespace rirezi

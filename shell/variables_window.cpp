@@ -42,21 +42,6 @@ void close(Face& face) {
     dismissWindow(face.gui, face.tools.variables, 0);
 }
 
-} // namespace
-
-void addVariablesTemplate(Platform& platform) {
-    addTemplateOnce(platform, VARIABLES_WINDOW, variablesTemplate);
-}
-
-void runVariables(Face& face) {
-    addVariablesTemplate(face.gui.platform);
-    initWindow(face.gui, face.tools.variables, VARIABLES_WINDOW, KIND_DIALOG,
-               [&face](Hwnd h, Msg m, MsgParam a, MsgParam b) {
-                   return variablesProcedure(face, h, m, a, b);
-               });
-    runWindow(face.gui, face.tools.variables, face.gui.desktop);
-}
-
 MsgResult variablesProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
     GuiWindow& window = face.tools.variables;
     if (!window.window) return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
@@ -72,6 +57,21 @@ MsgResult variablesProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgPa
     default: break;
     }
     return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
+}
+
+} // namespace
+
+void addVariablesTemplate(Platform& platform) {
+    addTemplateOnce(platform, VARIABLES_WINDOW, variablesTemplate);
+}
+
+void runVariables(Face& face) {
+    addVariablesTemplate(face.gui.platform);
+    initWindow(face.gui, face.tools.variables, VARIABLES_WINDOW, KIND_DIALOG,
+               [&face](Hwnd h, Msg m, MsgParam a, MsgParam b) {
+                   return variablesProcedure(face, h, m, a, b);
+               });
+    runWindow(face.gui, face.tools.variables, face.gui.desktop);
 }
 
 } // namespace rirezi
