@@ -1,5 +1,6 @@
 #include "shell/settings_dialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/settings.h"
@@ -184,12 +185,8 @@ void showStackFont(Face& face) {
 }
 
 void checkAngle(Face& face) {
-    switch (face.calc.angleState) {
-    case 'R': setChecked(face, SETTINGS_RADIANS, true); break;
-    case 'D': setChecked(face, SETTINGS_DEGREES, true); break;
-    case 'G': setChecked(face, SETTINGS_GRADES, true); break;
-    default: break;
-    }
+    for (const AngleRow& row : ANGLES)
+        if (row.state == face.calc.angleState) setChecked(face, row.button, true);
 }
 
 void checkMode(Face& face, const ModeRow (&rows)[4], int mode) {
@@ -226,8 +223,7 @@ void formatClicked(Face& face, std::uint16_t id) {
 }
 
 bool isFormatButton(std::uint16_t id) {
-    return id == SETTINGS_STANDARD || id == SETTINGS_SCIENTIFIC || id == SETTINGS_FIXED ||
-           id == SETTINGS_ENGINEERING;
+    return std::ranges::any_of(FORMATS, [id](const ModeRow& row) { return row.button == id; });
 }
 
 // ---- The OK sequence --------------------------------------------------------

@@ -430,10 +430,11 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
         QFETCH(int, mode);
         QFETCH(QString, modeLine);
         QFETCH(double, sine);
-        // Start from another unit than the one chosen.
+        // Start from another unit than the one chosen, shown checked.
         calc.angleState = button == 3063 ? 'D' : 'R';
         angleMode = button == 3063 ? ANGLE_DEG : ANGLE_RAD;
         runDialog([&] {
+            QVERIFY(isChecked(button == 3063 ? SETTINGS_DEGREES : SETTINGS_RADIANS));
             click(std::uint16_t(button));
             click(SETTINGS_OK);
         });
