@@ -56,10 +56,6 @@ const ToolButton HYP_BUTTONS[] = {
 };
 // clang-format on
 
-// When the close button takes the position: BASE reads it once its loop
-// was told to end, the others before.
-enum class Capture { BeforeDismiss, AfterDismiss };
-
 // One tool box: its template and the shell's records of it.
 struct ToolBox {
     std::uint16_t id;
@@ -71,7 +67,6 @@ struct ToolBox {
     std::int16_t ShellState::*posSaved;
     std::int16_t ShellState::*savedX;
     std::int16_t ShellState::*savedY;
-    Capture capture;
     bool closesWhenHidden; // hidden with the face, it counts as closed
 };
 
@@ -87,7 +82,6 @@ const ToolBox BASE_BOX = {.id = BASE_TOOLS_WINDOW,
                           .posSaved = &ShellState::basePosSaved,
                           .savedX = &ShellState::baseX,
                           .savedY = &ShellState::baseY,
-                          .capture = Capture::AfterDismiss,
                           .closesWhenHidden = false};
 const ToolBox PARTS_BOX = {.id = PARTS_TOOLS_WINDOW,
                            .title = "PARTS ToolBox",
@@ -101,7 +95,6 @@ const ToolBox PARTS_BOX = {.id = PARTS_TOOLS_WINDOW,
                            .posSaved = &ShellState::partsPosSaved,
                            .savedX = &ShellState::partsX,
                            .savedY = &ShellState::partsY,
-                           .capture = Capture::BeforeDismiss,
                            .closesWhenHidden = true};
 const ToolBox HYP_BOX = {.id = HYP_TOOLS_WINDOW,
                          .title = "HYP ToolBox",
@@ -115,7 +108,6 @@ const ToolBox HYP_BOX = {.id = HYP_TOOLS_WINDOW,
                          .posSaved = &ShellState::hypPosSaved,
                          .savedX = &ShellState::hypX,
                          .savedY = &ShellState::hypY,
-                         .capture = Capture::BeforeDismiss,
                          .closesWhenHidden = false};
 
 ControlTemplate buttonAt(const ToolButton& b, int place, int rows) {
@@ -176,9 +168,8 @@ void capturePosition(Face& face, const ToolBox& box, const GuiWindow& w) {
 // The close button keeps the position for the next opening.
 void closeButton(Face& face, const ToolBox& box, GuiWindow& w) {
     face.shell.*box.open = 0;
-    if (box.capture == Capture::BeforeDismiss) capturePosition(face, box, w);
+    capturePosition(face, box, w);
     dismissWindow(face.gui, w, 0);
-    if (box.capture == Capture::AfterDismiss) capturePosition(face, box, w);
 }
 
 // The system menu's close forgets nothing and remembers nothing.
