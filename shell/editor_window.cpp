@@ -92,7 +92,6 @@ void fill(Face& face) {
     takeLevelOne(face.calc);
     refreshDisplay(face);
     setTextProperty(face.gui, textField(face), faceText(face.calc.commandLine));
-    face.calc.editRequested = 0;
     restorePlace(face);
     layout(face);
     face.shell.editorOpen = 1;
