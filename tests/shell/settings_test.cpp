@@ -33,18 +33,7 @@ struct Settings {
     ShellState shell;
     std::string modeLine;
 
-    bool operator==(const Settings& o) const {
-        const ShellState &a = shell, &b = o.shell;
-        return formatMode == o.formatMode && digitCount == o.digitCount && baseMode == o.baseMode &&
-               angleMode == o.angleMode && angleState == o.angleState &&
-               displayWidth == o.displayWidth && modeLine == o.modeLine &&
-               a.saveOnExit == b.saveOnExit && a.settingsPosSaved == b.settingsPosSaved &&
-               a.settingsX == b.settingsX && a.settingsY == b.settingsY &&
-               a.displayWidthSetting == b.displayWidthSetting &&
-               a.displayWidthText == b.displayWidthText && a.digitsText == b.digitsText &&
-               a.baseSetting == b.baseSetting && a.formatSetting == b.formatSetting &&
-               a.angleSetting == b.angleSetting;
-    }
+    bool operator==(const Settings&) const = default;
 };
 
 } // namespace
