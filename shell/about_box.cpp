@@ -5,6 +5,7 @@
 #include "gui/control_classes.h"
 #include "gui/default_handling.h"
 #include "gui/window_protocol.h"
+#include "shell/own_windows.h"
 
 namespace rirezi {
 
@@ -82,11 +83,6 @@ void paint(Gui& gui, Hwnd hwnd, MsgParam mp2) {
     gui.platform.fillRect(*ctx, 0, 0, ctx->cx, ctx->cy, gui.platform.backgroundColour(hwnd));
 }
 
-void positionChanged(Gui& gui, Hwnd hwnd, MsgParam mp1) {
-    const auto* pos = toPointer<WindowPos>(mp1);
-    if (pos && (pos->flags & SWP_SIZE)) broadcastParentResized(gui, hwnd);
-}
-
 // The client's procedure. The About box's GuiWindow comes with WM_CREATE,
 // as the loader's creation parameter; until it holds the frame the
 // default handling answers everything.
@@ -111,7 +107,7 @@ MsgResult aboutProcedure(Gui& gui, GuiWindow*& about, Hwnd hwnd, Msg msg, MsgPar
     // The client's properties are the frame's.
     case WM_GUIGETPROPERTY:
     case WM_GUISETPROPERTY: return defaultWindowHandling(gui, about->window, msg, mp1, mp2);
-    case WM_WINDOWPOSCHANGED: positionChanged(gui, hwnd, mp1); break;
+    case WM_WINDOWPOSCHANGED: passOnResize(gui, hwnd, mp1); break;
     case WM_DESTROY: about = nullptr; break;
     default: break;
     }
@@ -121,8 +117,7 @@ MsgResult aboutProcedure(Gui& gui, GuiWindow*& about, Hwnd hwnd, Msg msg, MsgPar
 } // namespace
 
 void addAboutTemplate(Platform& platform) {
-    if (!platform.module(0).dialog(ABOUT_WINDOW))
-        platform.module(0).addDialog(ABOUT_WINDOW, aboutTemplate());
+    addTemplateOnce(platform, ABOUT_WINDOW, aboutTemplate);
 }
 
 bool registerAboutClass(Gui& gui) {

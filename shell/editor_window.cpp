@@ -6,6 +6,7 @@
 #include "gui/default_handling.h"
 #include "gui/window_protocol.h"
 #include "shell/face_code_page.h"
+#include "shell/own_windows.h"
 
 namespace rirezi {
 
@@ -91,7 +92,6 @@ void fill(Face& face) {
     takeLevelOne(face.calc);
     refreshDisplay(face);
     setTextProperty(face.gui, textField(face), faceText(face.calc.commandLine));
-    face.calc.editRequested = 0;
     restorePlace(face);
     layout(face);
     face.shell.editorOpen = 1;
@@ -149,26 +149,7 @@ void command(Face& face, std::uint16_t id) {
 }
 
 void positionChanged(Face& face, Hwnd hwnd, MsgParam mp1) {
-    const auto* pos = toPointer<WindowPos>(mp1);
-    if (!pos || !(pos->flags & SWP_SIZE)) return;
-    broadcastParentResized(face.gui, hwnd);
-    layout(face);
-}
-
-} // namespace
-
-void addEditorTemplate(Platform& platform) {
-    if (!platform.module(0).dialog(EDITOR_WINDOW))
-        platform.module(0).addDialog(EDITOR_WINDOW, editorTemplate());
-}
-
-void runEditor(Face& face, const GuiWindow& owner) {
-    addEditorTemplate(face.gui.platform);
-    initWindow(face.gui, face.tools.editor, EDITOR_WINDOW, KIND_DIALOG,
-               [&face](Hwnd h, Msg m, MsgParam a, MsgParam b) {
-                   return editorProcedure(face, h, m, a, b);
-               });
-    runWindow(face.gui, face.tools.editor, owner);
+    if (passOnResize(face.gui, hwnd, mp1)) layout(face);
 }
 
 MsgResult editorProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
@@ -183,6 +164,21 @@ MsgResult editorProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam
     default: break;
     }
     return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
+}
+
+} // namespace
+
+void addEditorTemplate(Platform& platform) {
+    addTemplateOnce(platform, EDITOR_WINDOW, editorTemplate);
+}
+
+void runEditor(Face& face, const GuiWindow& owner) {
+    addEditorTemplate(face.gui.platform);
+    initWindow(face.gui, face.tools.editor, EDITOR_WINDOW, KIND_DIALOG,
+               [&face](Hwnd h, Msg m, MsgParam a, MsgParam b) {
+                   return editorProcedure(face, h, m, a, b);
+               });
+    runWindow(face.gui, face.tools.editor, owner);
 }
 
 } // namespace rirezi

@@ -18,7 +18,4 @@ void addEditorTemplate(platform::Platform& platform);
 // Loads the editor with the given owner and runs it until it is closed.
 void runEditor(Face& face, const GuiWindow& owner);
 
-// The editor's procedure.
-MsgResult editorProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);
-
 } // namespace rirezi

@@ -1,5 +1,6 @@
 #include "shell/settings_dialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/settings.h"
@@ -10,6 +11,7 @@
 #include "gui/window_protocol.h"
 #include "objects/real_object.h"
 #include "shell/face_fonts.h"
+#include "shell/own_windows.h"
 
 namespace rirezi {
 
@@ -183,12 +185,8 @@ void showStackFont(Face& face) {
 }
 
 void checkAngle(Face& face) {
-    switch (face.calc.angleState) {
-    case 'R': setChecked(face, SETTINGS_RADIANS, true); break;
-    case 'D': setChecked(face, SETTINGS_DEGREES, true); break;
-    case 'G': setChecked(face, SETTINGS_GRADES, true); break;
-    default: break;
-    }
+    for (const AngleRow& row : ANGLES)
+        if (row.state == face.calc.angleState) setChecked(face, row.button, true);
 }
 
 void checkMode(Face& face, const ModeRow (&rows)[4], int mode) {
@@ -225,8 +223,7 @@ void formatClicked(Face& face, std::uint16_t id) {
 }
 
 bool isFormatButton(std::uint16_t id) {
-    return id == SETTINGS_STANDARD || id == SETTINGS_SCIENTIFIC || id == SETTINGS_FIXED ||
-           id == SETTINGS_ENGINEERING;
+    return std::ranges::any_of(FORMATS, [id](const ModeRow& row) { return row.button == id; });
 }
 
 // ---- The OK sequence --------------------------------------------------------
@@ -345,17 +342,6 @@ MsgResult controlNotified(Face& face, Hwnd hwnd, MsgParam mp1, MsgParam mp2) {
     return 0;
 }
 
-void sizeChanged(Face& face, Hwnd hwnd, MsgParam mp1) {
-    const auto* pos = toPointer<WindowPos>(mp1);
-    if (pos && (pos->flags & SWP_SIZE)) broadcastParentResized(face.gui, hwnd);
-}
-
-} // namespace
-
-void addSettingsTemplate(Platform& platform) {
-    platform.module(0).addDialog(SETTINGS_WINDOW, settingsTemplate());
-}
-
 MsgResult settingsProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
     // Still loading: the framework answers everything.
     if (!face.tools.settings.window) return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
@@ -366,10 +352,25 @@ MsgResult settingsProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgPar
     case WM_CONTROL: return controlNotified(face, hwnd, mp1, mp2);
     case WM_CLOSE: close(face); return 0;
     case WM_DESTROY: face.shell.settingsOpen = 0; break;
-    case WM_WINDOWPOSCHANGED: sizeChanged(face, hwnd, mp1); break;
+    case WM_WINDOWPOSCHANGED: passOnResize(face.gui, hwnd, mp1); break;
     default: break;
     }
     return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
+}
+
+} // namespace
+
+void addSettingsTemplate(Platform& platform) {
+    addTemplateOnce(platform, SETTINGS_WINDOW, settingsTemplate);
+}
+
+void runSettings(Face& face) {
+    addSettingsTemplate(face.gui.platform);
+    initWindow(face.gui, face.tools.settings, SETTINGS_WINDOW, KIND_DIALOG,
+               [&face](Hwnd h, Msg m, MsgParam a, MsgParam b) {
+                   return settingsProcedure(face, h, m, a, b);
+               });
+    runWindow(face.gui, face.tools.settings, face.window);
 }
 
 } // namespace rirezi

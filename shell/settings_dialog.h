@@ -41,10 +41,11 @@ enum : std::uint16_t {
 inline constexpr std::uint32_t MESSAGE_BAD_LENGTH = 1;
 inline constexpr std::uint32_t MESSAGE_BAD_DISPLAY_WIDTH = 2;
 
-// Adds the dialog's template to the program's own resources.
+// Adds the dialog's template to the program's resources (once).
 void addSettingsTemplate(platform::Platform& platform);
 
-// The dialog procedure of face.tools.settings.
-MsgResult settingsProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);
+// Loads the dialog owned by the face, so the face takes no input while it
+// is open, and runs it until it ends.
+void runSettings(Face& face);
 
 } // namespace rirezi

@@ -26,6 +26,8 @@ struct ShellState {
 
     // The HYP tool box's position, remembered until the program ends.
     std::int16_t hypPosSaved = 0, hypX = 0, hypY = 0;
+
+    bool operator==(const ShellState&) const = default;
 };
 
 } // namespace rirezi

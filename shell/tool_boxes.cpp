@@ -7,6 +7,7 @@
 #include "gui/window_protocol.h"
 #include "shell/key_routing.h"
 #include "shell/key_tooltips.h"
+#include "shell/own_windows.h"
 
 namespace rirezi {
 
@@ -55,10 +56,6 @@ const ToolButton HYP_BUTTONS[] = {
 };
 // clang-format on
 
-// When the close button takes the position: BASE reads it once its loop
-// was told to end, the others before.
-enum class Capture { BeforeDismiss, AfterDismiss };
-
 // One tool box: its template and the shell's records of it.
 struct ToolBox {
     std::uint16_t id;
@@ -70,7 +67,6 @@ struct ToolBox {
     std::int16_t ShellState::*posSaved;
     std::int16_t ShellState::*savedX;
     std::int16_t ShellState::*savedY;
-    Capture capture;
     bool closesWhenHidden; // hidden with the face, it counts as closed
 };
 
@@ -86,7 +82,6 @@ const ToolBox BASE_BOX = {.id = BASE_TOOLS_WINDOW,
                           .posSaved = &ShellState::basePosSaved,
                           .savedX = &ShellState::baseX,
                           .savedY = &ShellState::baseY,
-                          .capture = Capture::AfterDismiss,
                           .closesWhenHidden = false};
 const ToolBox PARTS_BOX = {.id = PARTS_TOOLS_WINDOW,
                            .title = "PARTS ToolBox",
@@ -100,7 +95,6 @@ const ToolBox PARTS_BOX = {.id = PARTS_TOOLS_WINDOW,
                            .posSaved = &ShellState::partsPosSaved,
                            .savedX = &ShellState::partsX,
                            .savedY = &ShellState::partsY,
-                           .capture = Capture::BeforeDismiss,
                            .closesWhenHidden = true};
 const ToolBox HYP_BOX = {.id = HYP_TOOLS_WINDOW,
                          .title = "HYP ToolBox",
@@ -114,7 +108,6 @@ const ToolBox HYP_BOX = {.id = HYP_TOOLS_WINDOW,
                          .posSaved = &ShellState::hypPosSaved,
                          .savedX = &ShellState::hypX,
                          .savedY = &ShellState::hypY,
-                         .capture = Capture::BeforeDismiss,
                          .closesWhenHidden = false};
 
 ControlTemplate buttonAt(const ToolButton& b, int place, int rows) {
@@ -154,12 +147,6 @@ DialogTemplate toolBoxTemplate(const ToolBox& box) {
     return t;
 }
 
-// The template is added the first time its tool box opens.
-void ensureTemplate(Gui& gui, const ToolBox& box) {
-    if (!gui.platform.module(0).dialog(box.id))
-        gui.platform.module(0).addDialog(box.id, toolBoxTemplate(box));
-}
-
 bool isEnabledButton(const ToolBox& box, std::uint16_t id) {
     for (const ToolButton& b : box.buttons)
         if (b.id == id) return b.enabled;
@@ -181,9 +168,8 @@ void capturePosition(Face& face, const ToolBox& box, const GuiWindow& w) {
 // The close button keeps the position for the next opening.
 void closeButton(Face& face, const ToolBox& box, GuiWindow& w) {
     face.shell.*box.open = 0;
-    if (box.capture == Capture::BeforeDismiss) capturePosition(face, box, w);
+    capturePosition(face, box, w);
     dismissWindow(face.gui, w, 0);
-    if (box.capture == Capture::AfterDismiss) capturePosition(face, box, w);
 }
 
 // The system menu's close forgets nothing and remembers nothing.
@@ -239,17 +225,14 @@ MsgResult toolBoxProcedure(Face& face, const ToolBox& box, Hwnd hwnd, Msg msg, M
         if (box.closesWhenHidden && mp1 == 0 && isCurrent(face, box, hwnd))
             face.shell.*box.open = 0;
         break;
-    case WM_WINDOWPOSCHANGED:
-        if (const auto* pos = toPointer<WindowPos>(mp1); pos && (pos->flags & SWP_SIZE))
-            broadcastParentResized(face.gui, hwnd);
-        break;
+    case WM_WINDOWPOSCHANGED: passOnResize(face.gui, hwnd, mp1); break;
     default: break;
     }
     return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
 }
 
 void runToolBox(Face& face, const ToolBox& box) {
-    ensureTemplate(face.gui, box);
+    addTemplateOnce(face.gui.platform, box.id, [&box] { return toolBoxTemplate(box); });
     GuiWindow& w = face.tools.*box.window;
     initWindow(face.gui, w, box.id, KIND_DIALOG,
                [&face, &box](Hwnd h, Msg m, MsgParam a, MsgParam b) {

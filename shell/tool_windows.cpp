@@ -29,16 +29,10 @@ constexpr OpenWindow kDismissOrder[] = {
 } // namespace
 
 // Each window's own file pair builds and runs it; these keep the open
-// flags. The settings dialog is owned by the face, so the face takes no
-// input while it is open.
+// flags.
 void openSettings(Face& face) {
     if (face.shell.settingsOpen) return;
-    addSettingsTemplate(face.gui.platform);
-    initWindow(face.gui, face.tools.settings, SETTINGS_WINDOW, KIND_DIALOG,
-               [&face](Hwnd h, Msg m, MsgParam a, MsgParam b) {
-                   return settingsProcedure(face, h, m, a, b);
-               });
-    runWindow(face.gui, face.tools.settings, face.window);
+    runSettings(face);
 }
 
 void openBaseTools(Face& face) {

@@ -4,6 +4,7 @@
 #include "gui/control_classes.h"
 #include "gui/default_handling.h"
 #include "gui/window_protocol.h"
+#include "shell/own_windows.h"
 
 namespace rirezi {
 
@@ -41,27 +42,6 @@ void close(Face& face) {
     dismissWindow(face.gui, face.tools.variables, 0);
 }
 
-void positionChanged(Face& face, Hwnd hwnd, MsgParam mp1) {
-    const auto* pos = toPointer<WindowPos>(mp1);
-    if (pos && (pos->flags & SWP_SIZE)) broadcastParentResized(face.gui, hwnd);
-}
-
-} // namespace
-
-void addVariablesTemplate(Platform& platform) {
-    if (!platform.module(0).dialog(VARIABLES_WINDOW))
-        platform.module(0).addDialog(VARIABLES_WINDOW, variablesTemplate());
-}
-
-void runVariables(Face& face) {
-    addVariablesTemplate(face.gui.platform);
-    initWindow(face.gui, face.tools.variables, VARIABLES_WINDOW, KIND_DIALOG,
-               [&face](Hwnd h, Msg m, MsgParam a, MsgParam b) {
-                   return variablesProcedure(face, h, m, a, b);
-               });
-    runWindow(face.gui, face.tools.variables, face.gui.desktop);
-}
-
 MsgResult variablesProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
     GuiWindow& window = face.tools.variables;
     if (!window.window) return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
@@ -73,10 +53,25 @@ MsgResult variablesProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgPa
         if (lowHalf(mp1) == DID_OK) close(face);
         return 0;
     case WM_CLOSE: close(face); return 0;
-    case WM_WINDOWPOSCHANGED: positionChanged(face, hwnd, mp1); break;
+    case WM_WINDOWPOSCHANGED: passOnResize(face.gui, hwnd, mp1); break;
     default: break;
     }
     return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
+}
+
+} // namespace
+
+void addVariablesTemplate(Platform& platform) {
+    addTemplateOnce(platform, VARIABLES_WINDOW, variablesTemplate);
+}
+
+void runVariables(Face& face) {
+    addVariablesTemplate(face.gui.platform);
+    initWindow(face.gui, face.tools.variables, VARIABLES_WINDOW, KIND_DIALOG,
+               [&face](Hwnd h, Msg m, MsgParam a, MsgParam b) {
+                   return variablesProcedure(face, h, m, a, b);
+               });
+    runWindow(face.gui, face.tools.variables, face.gui.desktop);
 }
 
 } // namespace rirezi

@@ -18,6 +18,4 @@ void addVariablesTemplate(platform::Platform& platform);
 // Loads the window owned by the desktop and runs it until it is closed.
 void runVariables(Face& face);
 
-MsgResult variablesProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);
-
 } // namespace rirezi

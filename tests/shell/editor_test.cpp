@@ -196,7 +196,6 @@ class EditorTest : public QObject, test::ProgramUnderTest {
         QCOMPARE(calc.editRequested, std::int32_t(0));
     }
 
-    // The field keeps its margins to the editor's edges at any size.
     // The field shows the calculator's symbols as themselves and gives them
     // back as the calculator's bytes: pi (0xE3 in the display code page)
     // survives an edit unchanged.
@@ -212,6 +211,7 @@ class EditorTest : public QObject, test::ProgramUnderTest {
         QCOMPARE(stackText(), std::string("'\xE3*R'"));
     }
 
+    // The field keeps its margins to the editor's edges at any size.
     void fieldFollowsTheSize() {
         std::vector<std::array<int, 6>> seen; // editor w, h; field x, y, w, h
         auto measure = [&, this] {

@@ -33,18 +33,7 @@ struct Settings {
     ShellState shell;
     std::string modeLine;
 
-    bool operator==(const Settings& o) const {
-        const ShellState &a = shell, &b = o.shell;
-        return formatMode == o.formatMode && digitCount == o.digitCount && baseMode == o.baseMode &&
-               angleMode == o.angleMode && angleState == o.angleState &&
-               displayWidth == o.displayWidth && modeLine == o.modeLine &&
-               a.saveOnExit == b.saveOnExit && a.settingsPosSaved == b.settingsPosSaved &&
-               a.settingsX == b.settingsX && a.settingsY == b.settingsY &&
-               a.displayWidthSetting == b.displayWidthSetting &&
-               a.displayWidthText == b.displayWidthText && a.digitsText == b.digitsText &&
-               a.baseSetting == b.baseSetting && a.formatSetting == b.formatSetting &&
-               a.angleSetting == b.angleSetting;
-    }
+    bool operator==(const Settings&) const = default;
 };
 
 } // namespace
@@ -430,10 +419,11 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
         QFETCH(int, mode);
         QFETCH(QString, modeLine);
         QFETCH(double, sine);
-        // Start from another unit than the one chosen.
+        // Start from another unit than the one chosen, shown checked.
         calc.angleState = button == 3063 ? 'D' : 'R';
         angleMode = button == 3063 ? ANGLE_DEG : ANGLE_RAD;
         runDialog([&] {
+            QVERIFY(isChecked(button == 3063 ? SETTINGS_DEGREES : SETTINGS_RADIANS));
             click(std::uint16_t(button));
             click(SETTINGS_OK);
         });

@@ -324,20 +324,31 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
         QCOMPARE(shell.baseOpen + shell.hypOpen, 0);
     }
 
-    // Hidden with the face, PARTS counts as closed.
-    void partsHidesWithTheFace() {
+    // Hidden with the face, PARTS counts as closed; BASE and HYP stay.
+    void onlyPartsHidesWithTheFace_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<bool>("hides");
+        QTest::newRow("BASE") << BOX_BASE << false;
+        QTest::newRow("PARTS") << BOX_PARTS << true;
+        QTest::newRow("HYP") << BOX_HYP << false;
+    }
+    void onlyPartsHidesWithTheFace() {
+        QFETCH(Box, box);
+        QFETCH(bool, hides);
+        std::int16_t* const flags[] = {&shell.baseOpen, &shell.partsOpen, &shell.hypOpen};
+        std::int16_t& open = *flags[box];
         std::int16_t openWhenHidden = -1;
         bool hidden = false;
-        QVERIFY(whileOpen(BOX_PARTS, [&] {
-            QCOMPARE(shell.partsOpen, std::int16_t(1));
+        QVERIFY(whileOpen(box, [&] {
+            QCOMPARE(open, std::int16_t(1));
             rirezi::setProperty(*gui, face->window, PROPERTY_VISIBLE, 0);
-            hidden = !gui->platform.isVisible(reference(BOX_PARTS).window);
-            openWhenHidden = shell.partsOpen;
-            dismissWindow(*gui, reference(BOX_PARTS), 0);
+            hidden = !gui->platform.isVisible(reference(box).window);
+            openWhenHidden = open;
+            dismissWindow(*gui, reference(box), 0);
         }));
-        QVERIFY(hidden);
-        QCOMPARE(openWhenHidden, std::int16_t(0));
-        QCOMPARE(shell.partsPosSaved, std::int16_t(0));
+        QCOMPARE(hidden, hides);
+        QCOMPARE(openWhenHidden, std::int16_t(hides ? 0 : 1));
+        QCOMPARE(shell.basePosSaved + shell.partsPosSaved + shell.hypPosSaved, 0);
     }
 
     // The face's Close dismisses the open boxes without taking positions.
