@@ -68,6 +68,17 @@ TEST(KeyTips, ExactTooltips) {
          "Left shift, alpha + left shift: types \"{}\" and steps back between them\n"
          "Right shift, alpha + right shift: types \"::\" and steps back between them\n"
          "Alpha: types +\nKeyboard: +"},
+        {"right arrow swaps alone", KEY_RIGHT,
+         "Moves the cursor one character right; with no command line, SWAP: swaps levels 1 and 2\n"
+         "Left shift: SWAP: swaps levels 1 and 2\n"
+         "Alpha: types R\nAlpha + left shift: types r\nAlpha + right shift: types !\n"
+         "Keyboard: Right arrow (moves the cursor only, never swaps)"},
+        {"off", KEY_ON,
+         "ON: abandons the command line\n"
+         "Left shift, alpha + left shift: types \"CONT\"\n"
+         "Right shift: OFF: ends the program without clearing the stack\n"
+         "Alpha: types \"ON\"\nAlpha + right shift: types \"OFF\"\n"
+         "Keyboard: Escape (abandons the command line, whatever shift is pending)"},
         {"hyperbolic", 3134, "SINH: hyperbolic sine of level 1"},
         {"base", BUTTON_HEX, "HEX: shows binary integers in base 16"},
         {"disabled", 3049, "Not in use"},
