@@ -137,7 +137,8 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
     }
 
     // The manual's reference pages are in the help library and hold every
-    // command's words and every function of every face key.
+    // command's words and the name and every function of every face key and
+    // tool-box button.
     void manualReferencesEveryCommandAndKey() {
         QFile commands(":/rirezi/help/RIREZI/commands.html");
         QVERIFY(commands.open(QIODevice::ReadOnly));
@@ -152,9 +153,16 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
         QFile keys(":/rirezi/help/RIREZI/keys.html");
         QVERIFY(keys.open(QIODevice::ReadOnly));
         const QString keyPage = QTextDocumentFragment::fromHtml(keys.readAll()).toPlainText();
-        for (int id : faceKeyIds())
+        std::vector<int> ids = faceKeyIds();
+        for (ToolBoxKind box : {ToolBoxKind::Base, ToolBoxKind::Parts, ToolBoxKind::Hyp})
+            for (int id : toolButtonIds(box))
+                ids.push_back(id);
+        for (int id : ids) {
+            QVERIFY2(keyPage.contains(QString::fromStdString(keyName(id))), keyName(id).c_str());
             for (const KeyFunction& f : keyFunctions(id))
                 QVERIFY2(keyPage.contains(QString::fromStdString(f.does)), f.does.c_str());
+        }
+        QVERIFY(keyPage.contains(TOOL_BOX_CLOSE_TOOLTIP));
     }
 };
 
