@@ -23,7 +23,7 @@ constexpr std::array<const char*, SLOT_COUNT> kSlotNames{{
 constexpr std::array<const char*, ENGINE_OPERATION_COUNT> kEngineHelp{{
     "ON: abandons the command line",                                                    // OP_ATTENTION
     "+/-: changes the sign of the number before the cursor, or negates level 1",        // OP_SIGN
-    "EEX: types the exponent mark E (1E after a blank or on an empty line)",            // OP_EXPONENT
+    "EEX: after a digit types the exponent mark E; after a blank or with no command line, 1E", // OP_EXPONENT
     "deletes the character at the cursor",                                              // OP_DELETE_AT_CURSOR
     "deletes the character before the cursor; with no command line, DROP: drops level 1", // OP_BACKSPACE_OR_DROP
     "CLR: clears the stack",                                                            // OP_CLEAR_STACK
