@@ -35,6 +35,16 @@ constexpr std::array<const char*, ENGINE_OPERATION_COUNT> kEngineHelp{{
 }};
 // clang-format on
 
+// A row left out of either table would be a null text.
+template <std::size_t N>
+constexpr bool everyRowFilled(const std::array<const char*, N>& rows) {
+    for (const char* row : rows)
+        if (!row) return false;
+    return true;
+}
+static_assert(everyRowFilled(kSlotNames), "one name per slot");
+static_assert(everyRowFilled(kEngineHelp), "one line per EngineOperation");
+
 // Texts some keys type in place of the function they will have: they stand
 // for something the calculator does not do yet.
 constexpr std::string_view kPlaceholders[] = {"???", "etc."};
