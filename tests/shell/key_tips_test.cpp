@@ -155,5 +155,29 @@ TEST(KeyTips, KeyboardEquivalentsDoWhatTheKeyDoes) {
     }
 }
 
+// What the tooltips say the keyboard does differently from the key: the
+// right arrow never swaps, and Escape abandons the line with a shift
+// pending, where the key would do its shifted function.
+TEST(KeyTips, KeyboardExceptionsNamedInTheTooltips) {
+    testing::CapturedDiagnostics diagnostics;
+    ShellState shell;
+    Calculator calc;
+    initCalculator(calc);
+    typeText(calc, "1 2");
+    enter(calc);
+    ASSERT_TRUE(handleKeyboard(calc, shell, virtualKey(VK_RIGHT)).handled);
+    EXPECT_EQ(calc.stack.level(1)->toText(), "2")
+        << "the right arrow key swaps, the keyboard's not";
+    ASSERT_TRUE(clickKey(calc, shell, KEY_RIGHT).handled);
+    EXPECT_EQ(calc.stack.level(1)->toText(), "1");
+
+    startState(calc);
+    clickKey(calc, shell, KEY_LEFT_SHIFT);
+    ASSERT_TRUE(handleKeyboard(calc, shell, character(27)).handled);
+    EXPECT_FALSE(calc.entryActive);
+    EXPECT_EQ(calc.shiftState, '0');
+    EXPECT_EQ(calc.stack.depth(), 2);
+}
+
 } // namespace
 } // namespace rirezi
