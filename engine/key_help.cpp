@@ -23,7 +23,7 @@ constexpr std::array<const char*, SLOT_COUNT> kSlotNames{{
 constexpr std::array<const char*, ENGINE_OPERATION_COUNT> kEngineHelp{{
     "ON: abandons the command line",                                                    // OP_ATTENTION
     "+/-: changes the sign of the number before the cursor, or negates level 1",        // OP_SIGN
-    "EEX: types the exponent mark E (1E after a blank or on an empty line)",            // OP_EXPONENT
+    "EEX: after a digit types the exponent mark E; after a blank or with no command line, 1E", // OP_EXPONENT
     "deletes the character at the cursor",                                              // OP_DELETE_AT_CURSOR
     "deletes the character before the cursor; with no command line, DROP: drops level 1", // OP_BACKSPACE_OR_DROP
     "CLR: clears the stack",                                                            // OP_CLEAR_STACK
@@ -34,6 +34,16 @@ constexpr std::array<const char*, ENGINE_OPERATION_COUNT> kEngineHelp{{
     "RAD: switches the angle unit between radians and degrees",                         // OP_TOGGLE_ANGLE
 }};
 // clang-format on
+
+// A row left out of either table would be a null text.
+template <std::size_t N>
+constexpr bool everyRowFilled(const std::array<const char*, N>& rows) {
+    for (const char* row : rows)
+        if (!row) return false;
+    return true;
+}
+static_assert(everyRowFilled(kSlotNames), "one name per slot");
+static_assert(everyRowFilled(kEngineHelp), "one line per EngineOperation");
 
 // Texts some keys type in place of the function they will have: they stand
 // for something the calculator does not do yet.

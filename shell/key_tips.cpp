@@ -106,17 +106,17 @@ const KeyInfo kHypButtons[] = {
 static_assert(std::size(kBaseButtons) == 22 && std::size(kPartsButtons) == 22 &&
               std::size(kHypButtons) == 8);
 
-// clang-format off
-// Slots the shell gives a meaning of its own (shell/key_routing.cpp).
-struct ShellSlot {
-    int id, slot;
-    const char* does;
-};
-const ShellSlot kShellSlots[] = {
-    {KEY_ON, SLOT_RIGHT, "OFF: ends the program without clearing the stack"},
-    {KEY_RIGHT, SLOT_PLAIN, "moves the cursor one character right; with no command line, SWAP: swaps levels 1 and 2"},
-};
-// clang-format on
+// What the shell makes of a slot itself (shell/key_routing.cpp), or empty
+// when the key table says: OFF, and the ► key alone, which with no command
+// line acts as its left-shifted slot.
+std::string shellSlot(int id, int slot, const KeyBinding& binding) {
+    if (id == KEY_ON && slot == SLOT_RIGHT)
+        return "OFF: ends the program without clearing the stack";
+    if (id == KEY_RIGHT && slot == SLOT_PLAIN)
+        return describeSlot(binding.slots[SLOT_PLAIN - 1]) + "; with no command line, " +
+               describeSlot(binding.slots[SLOT_LEFT - 1]);
+    return {};
+}
 
 // Plain, then the shifts, then alpha with each.
 constexpr SlotNumber kShownOrder[] = {SLOT_PLAIN, SLOT_LEFT,       SLOT_RIGHT,
@@ -128,12 +128,6 @@ const KeyInfo* findInfo(int id) {
          {Table(kFaceKeys), Table(kBaseButtons), Table(kPartsButtons), Table(kHypButtons)})
         for (const KeyInfo& k : table)
             if (k.id == id) return &k;
-    return nullptr;
-}
-
-const char* shellSlot(int id, int slot) {
-    for (const ShellSlot& s : kShellSlots)
-        if (s.id == id && s.slot == slot) return s.does;
     return nullptr;
 }
 
@@ -174,10 +168,9 @@ std::vector<KeyFunction> keyFunctions(int id) {
     if (!binding) return {};
     std::vector<KeyFunction> functions;
     for (SlotNumber slot : kShownOrder) {
-        const KeySlot& s = binding->slots[slot - 1];
-        const char* shell = shellSlot(id, slot);
-        functions.push_back(
-            {capitalised(slotName(slot)), shell ? shell : faceText(describeSlot(s))});
+        std::string does = shellSlot(id, slot, *binding);
+        if (does.empty()) does = describeSlot(binding->slots[slot - 1]);
+        functions.push_back({capitalised(slotName(slot)), faceText(does)});
     }
     return functions;
 }

@@ -24,7 +24,8 @@ TEST_F(KeyHelpTest, EverySlotOfEveryBoundKeyIsDescribed) {
 }
 
 // What a slot says it does is what it does: a typing slot types its text,
-// and a command slot runs the command it names (in a quoted entry a
+// one that steps back leaves the cursor on its last character, and a
+// command slot runs the command it names (in a quoted entry a
 // command types its own name).
 TEST_F(KeyHelpTest, DescriptionsMatchWhatTheSlotRuns) {
     for (int id : boundKeyIds()) {
@@ -36,6 +37,11 @@ TEST_F(KeyHelpTest, DescriptionsMatchWhatTheSlotRuns) {
             if (s.action == SlotAction::Type && slotActs(s)) {
                 runSlot(calc, binding, slot);
                 EXPECT_EQ(calc.commandLine, s.text);
+            } else if (s.action == SlotAction::TypeStepBack) {
+                // "steps back between them", "before it", "one character"
+                runSlot(calc, binding, slot);
+                EXPECT_EQ(calc.commandLine, s.text);
+                EXPECT_EQ(calc.cursor, std::int32_t(std::string(s.text).size()) - 1);
             } else if (s.action == SlotAction::Command) {
                 typeAndStepBack(calc, "''");
                 runSlot(calc, binding, slot);

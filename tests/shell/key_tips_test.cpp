@@ -68,6 +68,17 @@ TEST(KeyTips, ExactTooltips) {
          "Left shift, alpha + left shift: types \"{}\" and steps back between them\n"
          "Right shift, alpha + right shift: types \"::\" and steps back between them\n"
          "Alpha: types +\nKeyboard: +"},
+        {"right arrow swaps alone", KEY_RIGHT,
+         "Moves the cursor one character right; with no command line, SWAP: swaps levels 1 and 2\n"
+         "Left shift: SWAP: swaps levels 1 and 2\n"
+         "Alpha: types R\nAlpha + left shift: types r\nAlpha + right shift: types !\n"
+         "Keyboard: Right arrow (moves the cursor only, never swaps)"},
+        {"off", KEY_ON,
+         "ON: abandons the command line\n"
+         "Left shift, alpha + left shift: types \"CONT\"\n"
+         "Right shift: OFF: ends the program without clearing the stack\n"
+         "Alpha: types \"ON\"\nAlpha + right shift: types \"OFF\"\n"
+         "Keyboard: Escape (abandons the command line, whatever shift is pending)"},
         {"hyperbolic", 3134, "SINH: hyperbolic sine of level 1"},
         {"base", BUTTON_HEX, "HEX: shows binary integers in base 16"},
         {"disabled", 3049, "Not in use"},
@@ -142,6 +153,30 @@ TEST(KeyTips, KeyboardEquivalentsDoWhatTheKeyDoes) {
         EXPECT_EQ(typed.cursor, clicked.cursor);
         EXPECT_EQ(typed.stack.depth(), clicked.stack.depth());
     }
+}
+
+// What the tooltips say the keyboard does differently from the key: the
+// right arrow never swaps, and Escape abandons the line with a shift
+// pending, where the key would do its shifted function.
+TEST(KeyTips, KeyboardExceptionsNamedInTheTooltips) {
+    testing::CapturedDiagnostics diagnostics;
+    ShellState shell;
+    Calculator calc;
+    initCalculator(calc);
+    typeText(calc, "1 2");
+    enter(calc);
+    ASSERT_TRUE(handleKeyboard(calc, shell, virtualKey(VK_RIGHT)).handled);
+    EXPECT_EQ(calc.stack.level(1)->toText(), "2")
+        << "the right arrow key swaps, the keyboard's not";
+    ASSERT_TRUE(clickKey(calc, shell, KEY_RIGHT).handled);
+    EXPECT_EQ(calc.stack.level(1)->toText(), "1");
+
+    startState(calc);
+    clickKey(calc, shell, KEY_LEFT_SHIFT);
+    ASSERT_TRUE(handleKeyboard(calc, shell, character(27)).handled);
+    EXPECT_FALSE(calc.entryActive);
+    EXPECT_EQ(calc.shiftState, '0');
+    EXPECT_EQ(calc.stack.depth(), 2);
 }
 
 } // namespace

@@ -40,6 +40,20 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
     static QString plainFunction(int id) {
         return QString::fromStdString(keyFunctions(id).front().does);
     }
+    // The window's buttons in the order it shows them: the key tables of
+    // shell/key_tips.cpp must list the same ones, and a disabled button is
+    // one the words call not in use.
+    void checkButtonsAreTheListed(Hwnd window, std::vector<int> listed) {
+        std::vector<int> shown;
+        for (Hwnd child : gui->platform.children(window)) {
+            if (gui->platform.widgetKind(child) != platform::WidgetKind::Button) continue;
+            const int id = gui->platform.windowId(child);
+            shown.push_back(id);
+            if (keyFunctions(id).empty()) continue; // a tool box's close button
+            QCOMPARE(gui->platform.isEnabled(child), keyFunctions(id).front().does != "not in use");
+        }
+        QCOMPARE(shown, listed);
+    }
 
     // Opens the box from the face's menu and runs `inside` from its loop;
     // false when the guard had to end it.
@@ -61,6 +75,7 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
     void cleanup() { stopProgram(); }
 
     void everyFaceKeyHasItsTooltip() {
+        checkButtonsAreTheListed(face->window.window, faceKeyIds());
         for (int id : faceKeyIds()) {
             QWidget* w = widget(face->window.window, id);
             checkTip(w, keyTooltip(id));
@@ -79,9 +94,16 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
         QFETCH(ToolBoxKind, box);
         QVERIFY(whileOpen(box, [&] {
             const Hwnd window = boxWindow(box).window;
+            std::vector<int> listed = toolButtonIds(box);
+            listed.push_back(TOOL_BOX_CLOSE);
+            checkButtonsAreTheListed(window, listed);
             for (int id : toolButtonIds(box)) {
                 QWidget* w = widget(window, id);
                 checkTip(w, keyTooltip(id));
+                // The manual and the tooltips name a button as it reads.
+                QCOMPARE(QString::fromStdString(gui->platform.windowText(
+                             gui->platform.childWithId(window, std::uint16_t(id)))),
+                         QString::fromStdString(keyName(id)));
                 QVERIFY(shownTip(w).contains(plainFunction(id), Qt::CaseInsensitive));
             }
             checkTip(widget(window, TOOL_BOX_CLOSE), TOOL_BOX_CLOSE_TOOLTIP);
@@ -115,7 +137,8 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
     }
 
     // The manual's reference pages are in the help library and hold every
-    // command's words and every function of every face key.
+    // command's words and the name and every function of every face key and
+    // tool-box button.
     void manualReferencesEveryCommandAndKey() {
         QFile commands(":/rirezi/help/RIREZI/commands.html");
         QVERIFY(commands.open(QIODevice::ReadOnly));
@@ -130,9 +153,16 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
         QFile keys(":/rirezi/help/RIREZI/keys.html");
         QVERIFY(keys.open(QIODevice::ReadOnly));
         const QString keyPage = QTextDocumentFragment::fromHtml(keys.readAll()).toPlainText();
-        for (int id : faceKeyIds())
+        std::vector<int> ids = faceKeyIds();
+        for (ToolBoxKind box : {ToolBoxKind::Base, ToolBoxKind::Parts, ToolBoxKind::Hyp})
+            for (int id : toolButtonIds(box))
+                ids.push_back(id);
+        for (int id : ids) {
+            QVERIFY2(keyPage.contains(QString::fromStdString(keyName(id))), keyName(id).c_str());
             for (const KeyFunction& f : keyFunctions(id))
                 QVERIFY2(keyPage.contains(QString::fromStdString(f.does)), f.does.c_str());
+        }
+        QVERIFY(keyPage.contains(TOOL_BOX_CLOSE_TOOLTIP));
     }
 };
 
