@@ -18,7 +18,9 @@ TEST_F(KeyHelpTest, EverySlotOfEveryBoundKeyIsDescribed) {
             const KeySlot& s = findKey(id)->slots[slot - 1];
             EXPECT_FALSE(describeSlot(s).empty());
             // A slot without a handler must not claim to do something.
-            if (!s.handler) EXPECT_FALSE(slotActs(s));
+            if (!s.handler) {
+                EXPECT_FALSE(slotActs(s));
+            }
         }
     }
 }
@@ -62,7 +64,7 @@ TEST_F(KeyHelpTest, RepresentativeSlots) {
         {3018, SLOT_PLAIN, "types 1"},
         {3015, SLOT_PLAIN, "types a blank"},
         {3016, SLOT_RIGHT, "types \"::\" and steps back between them"},
-        {3014, SLOT_ALPHA_RIGHT, "types a placeholder (???)"},
+        {3014, SLOT_ALPHA_RIGHT, "types a placeholder (\?\?\?)"},
         {3030, SLOT_ALPHA_LEFT, "types a placeholder (etc.)"},
         {3099, SLOT_ALPHA, "does nothing"},
         {3033, SLOT_RIGHT, "does nothing"}, // types the empty text

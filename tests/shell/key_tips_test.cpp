@@ -36,8 +36,9 @@ TEST(KeyTips, EveryKeyAndButtonIsDescribedPlainFunctionFirst) {
         // The first line is the plain function, its first letter capitalised.
         const std::string first = tip.substr(0, tip.find('\n'));
         EXPECT_EQ(first.substr(1), functions.front().does.substr(1));
-        if (const KeyBinding* binding = findKey(id))
+        if (findKey(id)) {
             EXPECT_EQ(functions.size(), std::size_t(SLOT_COUNT)) << "every slot of a bound key";
+        }
     }
     // Every key the engine binds stands on the face or in a tool box.
     for (int id : boundKeyIds())
