@@ -106,4 +106,21 @@ void viewDown(Calculator& calc) {
     }
 }
 
+// Line 0: 30 blanks with "a", "L", "R" where they apply (written over the
+// line in place: this runs after every key).
+void rebuildAnnunciators(Calculator& calc) {
+    std::string& line = calc.displayLines[0];
+    line.assign(DISPLAY_LINE_LENGTH, ' ');
+    if (calc.alphaState != 'N') line[12] = 'a';
+    if (calc.shiftState == 'L') line[3] = 'L';
+    if (calc.shiftState == 'R') line[7] = 'R';
+}
+
+// Line 1: 30 blanks with "RAD" in radians mode.
+void rebuildModeLine(Calculator& calc) {
+    std::string& line = calc.displayLines[1];
+    line.assign(DISPLAY_LINE_LENGTH, ' ');
+    if (calc.angleState == 'R') line.replace(0, 3, "RAD");
+}
+
 } // namespace rirezi

@@ -161,21 +161,6 @@ constexpr int STANDARD_DIGITS = 12; // standard notation shows every digit it ha
 constexpr int MAX_DIGITS = 12;
 constexpr int MIN_DISPLAY_WIDTH = 22, MAX_DISPLAY_WIDTH = 49;
 
-std::string modeLine(char angleState) {
-    std::string line(DISPLAY_LINE_LENGTH, ' ');
-    if (angleState == 'R') line.replace(0, 3, "RAD");
-    return line;
-}
-
-// The annunciators as the key dispatcher draws them.
-std::string annunciatorLine(const Calculator& calc) {
-    std::string line(DISPLAY_LINE_LENGTH, ' ');
-    if (calc.alphaState != 'N') line[12] = 'a';
-    if (calc.shiftState == 'L') line[3] = 'L';
-    if (calc.shiftState == 'R') line[7] = 'R';
-    return line;
-}
-
 // ---- The fill sequence ------------------------------------------------------
 
 void showStackFont(Face& face) {
@@ -239,7 +224,7 @@ void applyAngle(Face& face) {
         if (!isChecked(face, row.button)) continue;
         face.shell.angleSetting = row.setting;
         face.calc.angleState = row.state;
-        face.calc.displayLines[1] = modeLine(row.state);
+        rebuildModeLine(face.calc);
         angleMode = row.mode;
         return;
     }
@@ -282,8 +267,8 @@ void redraw(Face& face) {
     Calculator& calc = face.calc;
     redrawStack(calc, 1, calc.entryActive == 1 ? 3 : 4);
     if (errorShown == 0) {
-        calc.displayLines[0] = annunciatorLine(calc);
-        calc.displayLines[1] = modeLine(calc.angleState);
+        rebuildAnnunciators(calc);
+        rebuildModeLine(calc);
     }
     refreshDisplay(face);
 }
