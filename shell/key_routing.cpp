@@ -5,6 +5,7 @@
 #include "engine/settings.h"
 #include "engine/stack_display.h"
 #include "objects/diagnostics.h"
+#include "shell/tool_buttons.h"
 
 namespace rirezi {
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kDigitKeys[10] = {3012, 3018, 3019, 3020, 3023, 3024, 3025, 3028, 3029, 3030};
 constexpr int kDisabledFaceKeys[] = {3049, 3050, 3051, 3052, 3054};
-constexpr int kDisabledToolButtons[] = {3103, 3104, 3109, 3114};
 
 template <std::size_t N>
 bool contains(const int (&ids)[N], int id) {
@@ -113,9 +113,7 @@ RouteOutcome finishKey(RouteOutcome outcome) {
 bool isKnownKeyId(int id) {
     if (id == KEY_ENTER) return true;
     if (id >= 3012 && id <= 3060) return true; // every key of the face
-    if (id >= BUTTON_HEX && id <= BUTTON_BIN) return true;
-    if (contains(kDisabledToolButtons, id)) return true;
-    return id >= 3087 && id <= 3141 && findKey(id) != nullptr;
+    return findToolButton(id) != nullptr;
 }
 
 namespace {
@@ -152,7 +150,9 @@ RouteOutcome routeClick(Calculator& calc, ShellState& shell, int id) {
         redrawAfterModeChange(calc);
         return handled();
     default:
-        if (contains(kDisabledFaceKeys, id) || contains(kDisabledToolButtons, id)) return handled();
+        if (contains(kDisabledFaceKeys, id)) return handled();
+        if (const ToolButton* button = findToolButton(id); button && !button->enabled)
+            return handled();
         if (!findKey(id)) return {};
         pressKey(calc, id);
         return handled();

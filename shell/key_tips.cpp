@@ -1,12 +1,14 @@
 #include "shell/key_tips.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "engine/command_help.h"
 #include "engine/key_help.h"
 #include "shell/face_code_page.h"
 #include "shell/key_routing.h"
+#include "shell/tool_buttons.h"
 
 namespace rirezi {
 
@@ -79,32 +81,15 @@ const KeyInfo kFaceKeys[] = {
 };
 static_assert(std::size(kFaceKeys) == 49, "the face has 49 keys");
 
-// The buttons of the tool boxes, as tool_boxes.cpp places them. Those with
-// a binding are named by its plain command.
-const KeyInfo kBaseButtons[] = {
-    {3087}, {3088}, {3089}, {3090}, {3091}, {3092},
-    {3093}, {3094}, {3095}, {3096}, {3097, "R->B"}, {3098, "B->R"},
-    {3099}, {3100}, {3101}, {3102},
-    {3103, "STWS", nullptr, NOT_IN_USE},
-    {3104, "RCWS", nullptr, NOT_IN_USE},
-    {BUTTON_HEX, "HEX", nullptr, "HEX: shows binary integers in base 16"},
-    {BUTTON_DEC, "DEC", nullptr, "DEC: shows binary integers in base 10"},
-    {BUTTON_OCT, "OCT", nullptr, "OCT: shows binary integers in base 8"},
-    {BUTTON_BIN, "BIN", nullptr, "BIN: shows binary integers in base 2"},
+// What the base buttons do; they have no binding. The other tool-box
+// buttons are named by their text and described from the key table, or
+// are not in use.
+const KeyInfo kBaseChoices[] = {
+    {BUTTON_HEX, nullptr, nullptr, "HEX: shows binary integers in base 16"},
+    {BUTTON_DEC, nullptr, nullptr, "DEC: shows binary integers in base 10"},
+    {BUTTON_OCT, nullptr, nullptr, "OCT: shows binary integers in base 8"},
+    {BUTTON_BIN, nullptr, nullptr, "BIN: shows binary integers in base 2"},
 };
-const KeyInfo kPartsButtons[] = {
-    {3106}, {3107}, {3108}, {3109, "ARG", nullptr, NOT_IN_USE}, {3110}, {3111},
-    {3112}, {3113}, {3114, "MOD", nullptr, NOT_IN_USE}, {3115}, {3116}, {3117},
-    {3118}, {3119}, {3120}, {3121}, {3122}, {3123},
-    {3124}, {3125}, {3126}, {3127},
-};
-const KeyInfo kHypButtons[] = {
-    {3134}, {3135}, {3136}, {3137}, {3138}, {3139},
-    {3140}, {3141},
-};
-// clang-format on
-static_assert(std::size(kBaseButtons) == 22 && std::size(kPartsButtons) == 22 &&
-              std::size(kHypButtons) == 8);
 
 // What the shell makes of a slot itself (shell/key_routing.cpp), or empty
 // when the key table says: OFF, and the ► key alone, which with no command
@@ -122,13 +107,22 @@ std::string shellSlot(int id, int slot, const KeyBinding& binding) {
 constexpr SlotNumber kShownOrder[] = {SLOT_PLAIN, SLOT_LEFT,       SLOT_RIGHT,
                                       SLOT_ALPHA, SLOT_ALPHA_LEFT, SLOT_ALPHA_RIGHT};
 
-const KeyInfo* findInfo(int id) {
-    using Table = std::span<const KeyInfo>;
-    for (Table table :
-         {Table(kFaceKeys), Table(kBaseButtons), Table(kPartsButtons), Table(kHypButtons)})
-        for (const KeyInfo& k : table)
-            if (k.id == id) return &k;
+const KeyInfo* findIn(std::span<const KeyInfo> table, int id) {
+    for (const KeyInfo& k : table)
+        if (k.id == id) return &k;
     return nullptr;
+}
+
+std::optional<KeyInfo> findInfo(int id) {
+    if (const KeyInfo* face = findIn(kFaceKeys, id)) return *face;
+    const ToolButton* button = findToolButton(id);
+    if (!button) return std::nullopt;
+    KeyInfo info{id, button->text};
+    if (!button->enabled)
+        info.direct = NOT_IN_USE;
+    else if (const KeyInfo* choice = findIn(kBaseChoices, id))
+        info.direct = choice->direct;
+    return info;
 }
 
 std::string capitalised(std::string text) {
@@ -141,9 +135,10 @@ std::string lowered(std::string text) {
     return text;
 }
 
-std::vector<int> idsOf(std::span<const KeyInfo> table) {
+template <class Entry>
+std::vector<int> idsOf(std::span<const Entry> table) {
     std::vector<int> ids;
-    for (const KeyInfo& k : table)
+    for (const Entry& k : table)
         ids.push_back(k.id);
     return ids;
 }
@@ -151,7 +146,7 @@ std::vector<int> idsOf(std::span<const KeyInfo> table) {
 } // namespace
 
 std::string keyName(int id) {
-    const KeyInfo* info = findInfo(id);
+    const std::optional<KeyInfo> info = findInfo(id);
     if (info && info->name) return info->name;
     const KeyBinding* binding = findKey(id);
     if (!binding) return {};
@@ -161,7 +156,7 @@ std::string keyName(int id) {
 }
 
 std::vector<KeyFunction> keyFunctions(int id) {
-    const KeyInfo* info = findInfo(id);
+    const std::optional<KeyInfo> info = findInfo(id);
     if (!info) return {};
     if (info->direct) return {{"Plain", info->direct}};
     const KeyBinding* binding = findKey(id);
@@ -176,7 +171,7 @@ std::vector<KeyFunction> keyFunctions(int id) {
 }
 
 std::string keyboardEquivalent(int id) {
-    const KeyInfo* info = findInfo(id);
+    const std::optional<KeyInfo> info = findInfo(id);
     return info && info->keyboard ? info->keyboard : "";
 }
 
@@ -205,15 +200,8 @@ std::string keyTooltip(int id) {
     return tip;
 }
 
-std::vector<int> faceKeyIds() { return idsOf(kFaceKeys); }
+std::vector<int> faceKeyIds() { return idsOf(std::span<const KeyInfo>(kFaceKeys)); }
 
-std::vector<int> toolButtonIds(ToolBoxKind box) {
-    switch (box) {
-    case ToolBoxKind::Base: return idsOf(kBaseButtons);
-    case ToolBoxKind::Parts: return idsOf(kPartsButtons);
-    case ToolBoxKind::Hyp: return idsOf(kHypButtons);
-    }
-    return {};
-}
+std::vector<int> toolButtonIds(ToolBoxKind box) { return idsOf(toolButtons(box)); }
 
 } // namespace rirezi

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/tool_buttons.h"
+
 namespace rirezi {
 
 // One function of a key: "Left shift" and what it does.
@@ -36,8 +38,6 @@ std::string keyTooltip(int id);
 // The close button of a tool box.
 inline constexpr const char* TOOL_BOX_CLOSE_TOOLTIP =
     "Closes the tool box; it opens again where it stood";
-
-enum class ToolBoxKind { Base, Parts, Hyp };
 
 // The ids of the face's keys and of a tool box's buttons, in the order the
 // face and the box show them.

@@ -8,6 +8,7 @@
 #include "shell/key_routing.h"
 #include "shell/key_tooltips.h"
 #include "shell/own_windows.h"
+#include "shell/tool_buttons.h"
 
 namespace rirezi {
 
@@ -25,36 +26,6 @@ constexpr int COLUMNS = 6;
 constexpr int BUTTON_CX = 28, BUTTON_CY = 12;
 constexpr int COLUMN_STEP = 34, ROW_STEP = 17;
 constexpr int LEFT = 6, BOTTOM = 8;
-
-// A button: its id, its text and whether it can be pressed. A disabled one
-// runs nothing, even when a command with its id arrives.
-struct ToolButton {
-    std::uint16_t id;
-    const char* text;
-    bool enabled = true;
-};
-
-// Row by row as the boxes show them.
-// clang-format off
-const ToolButton BASE_BUTTONS[] = {
-    {3087, "RL"},  {3088, "RR"},  {3089, "RLB"},  {3090, "RRB"},  {3091, "ASL"},         {3092, "ASR"},
-    {3093, "SL"},  {3094, "SR"},  {3095, "SLB"},  {3096, "SRB"},  {3097, "R->B"},        {3098, "B->R"},
-    {3099, "AND"}, {3100, "OR"},  {3101, "XOR"},  {3102, "NOT"},  {3103, "STWS", false}, {3104, "RCWS", false},
-    {BUTTON_HEX, "HEX"}, {BUTTON_DEC, "DEC"}, {BUTTON_OCT, "OCT"}, {BUTTON_BIN, "BIN"},
-};
-
-const ToolButton PARTS_BUTTONS[] = {
-    {3106, "ABS"},  {3107, "SIGN"}, {3108, "CONJ"}, {3109, "ARG", false}, {3110, "RE"},    {3111, "IM"},
-    {3112, "MIN"},  {3113, "MAX"},  {3114, "MOD", false}, {3115, "%"},   {3116, "%CH"},   {3117, "%T"},
-    {3118, "MANT"}, {3119, "XPON"}, {3120, "IP"},   {3121, "FP"},         {3122, "FLOOR"}, {3123, "CEIL"},
-    {3124, "RND"},  {3125, "TRNC"}, {3126, "MAXR"}, {3127, "MINR"},
-};
-
-const ToolButton HYP_BUTTONS[] = {
-    {3134, "SINH"}, {3135, "ASINH"}, {3136, "COSH"}, {3137, "ACOSH"}, {3138, "TANH"}, {3139, "ATANH"},
-    {3140, "EXPM"}, {3141, "LNP1"},
-};
-// clang-format on
 
 // One tool box: its template and the shell's records of it.
 struct ToolBox {
@@ -76,7 +47,7 @@ const ToolBox BASE_BOX = {.id = BASE_TOOLS_WINDOW,
                           .y = 93,
                           .cx = 210,
                           .cy = 76,
-                          .buttons = BASE_BUTTONS,
+                          .buttons = toolButtons(ToolBoxKind::Base),
                           .window = &ToolWindows::base,
                           .open = &ShellState::baseOpen,
                           .posSaved = &ShellState::basePosSaved,
@@ -89,7 +60,7 @@ const ToolBox PARTS_BOX = {.id = PARTS_TOOLS_WINDOW,
                            .y = 2,
                            .cx = 210,
                            .cy = 77,
-                           .buttons = PARTS_BUTTONS,
+                           .buttons = toolButtons(ToolBoxKind::Parts),
                            .window = &ToolWindows::parts,
                            .open = &ShellState::partsOpen,
                            .posSaved = &ShellState::partsPosSaved,
@@ -102,7 +73,7 @@ const ToolBox HYP_BOX = {.id = HYP_TOOLS_WINDOW,
                          .y = 183,
                          .cx = 210,
                          .cy = 45,
-                         .buttons = HYP_BUTTONS,
+                         .buttons = toolButtons(ToolBoxKind::Hyp),
                          .window = &ToolWindows::hyp,
                          .open = &ShellState::hypOpen,
                          .posSaved = &ShellState::hypPosSaved,
