@@ -11,6 +11,7 @@
 #include "shell/face_menu.h"
 #include "shell/key_routing.h"
 #include "shell/key_tooltips.h"
+#include "shell/own_windows.h"
 #include "shell/profile.h"
 #include "shell/tool_windows.h"
 
@@ -143,9 +144,7 @@ void loadSequence(Face& face) {
 
 // A size change tells the controls and remembers where the face stands.
 void positionChanged(Face& face, Hwnd hwnd, MsgParam mp1) {
-    const auto* pos = platform::toPointer<platform::WindowPos>(mp1);
-    if (!pos || !(pos->flags & platform::SWP_SIZE)) return;
-    broadcastParentResized(face.gui, hwnd);
+    if (!passOnResize(face.gui, hwnd, mp1)) return;
     fitDisplayFonts(face);
     face.shell.mainX = getProperty(face.gui, face.window, PROPERTY_X);
     face.shell.mainY = getProperty(face.gui, face.window, PROPERTY_Y);

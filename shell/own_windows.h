@@ -1,5 +1,5 @@
 #pragma once
-// What the face's own windows (settings, tool boxes, editor, variables,
+// What the face and its own windows (settings, tool boxes, editor, variables,
 // About) do alike in their procedures.
 
 #include "gui/gui.h"
