@@ -43,10 +43,7 @@ class ClipboardTest : public QObject, test::ProgramUnderTest {
 
     QWidget* widget(std::uint16_t id) { return faceWidget(id); }
     void press(const Key& k, std::uint16_t target = FACE_KEY_SPC) {
-        QKeyEvent down(QEvent::KeyPress, k.key, k.modifiers, k.text);
-        QApplication::sendEvent(widget(target), &down);
-        QKeyEvent up(QEvent::KeyRelease, k.key, k.modifiers, k.text);
-        QApplication::sendEvent(widget(target), &up);
+        test::sendKey(widget(target), k.key, k.modifiers, k.text);
     }
     // Each text entered on its own, so the last is level 1.
     void enterEach(const std::vector<std::string>& texts) {

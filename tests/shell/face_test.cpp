@@ -34,10 +34,7 @@ class FaceTest : public QObject, test::ProgramUnderTest {
     void click(std::uint16_t id) { QTest::mouseClick(widget(id), Qt::LeftButton); }
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                const QString& text = {}) {
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(widget(FACE_KEY_SPC), &down);
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(widget(FACE_KEY_SPC), &up);
+        test::sendKey(widget(FACE_KEY_SPC), key, modifiers, text);
     }
     // The commands the face receives, recorded instead of run.
     void recordCommands() {

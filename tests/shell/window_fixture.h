@@ -4,7 +4,9 @@
 // framework with the face loaded and shown, as a new run of the program
 // has them.
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -54,6 +56,15 @@ inline std::unique_ptr<Face> startFace(Gui& gui, Calculator& calc, ShellState& s
     if (createFace(*face) != 1) return nullptr;
     gui.platform.showWindow(face->window.window, true);
     return face;
+}
+
+// A key pressed and released on `target`, as the keyboard sends it.
+inline void sendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers,
+                    const QString& text) {
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &up);
 }
 
 // Runs `open`, which runs a window's loop, with `inside` called from that
