@@ -272,15 +272,20 @@ std::string sectionPrefix(std::string_view header) {
     return unescapedName(name);
 }
 
-void readEntry(const std::string& section, const Line& line, ProfileValues& values) {
+// Returns the size of the path the entry spelled out: 0 when it names no
+// key, as "=value" does.
+std::size_t readEntry(const std::string& section, const Line& line, ProfileValues& values) {
     std::string_view key = line.text.substr(0, line.equals);
     while (!key.empty() && isBlank(key.back()))
         key.remove_suffix(1);
     const std::string name = normalizedPath(unescapedName(key));
     std::string bytes;
     if (name.empty() || !valueBytes(unescapedValue(line.text.substr(line.equals + 1)), bytes))
-        return; // "=value" names no key
-    values.set(normalizedPath(section + '/' + name), std::move(bytes));
+        return 0;
+    std::string path = normalizedPath(section + '/' + name);
+    const std::size_t size = path.size();
+    values.set(std::move(path), std::move(bytes));
+    return size;
 }
 
 bool isPlainNameByte(char c) {
@@ -413,17 +418,20 @@ std::string profilePath(std::string_view app, std::string_view key) {
     return normalizedPath(path);
 }
 
-ProfileValues parseProfile(std::string_view text) {
+std::optional<ProfileValues> parseProfile(std::string_view text) {
     ProfileValues values;
     std::size_t pos =
         text.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK ? BYTE_ORDER_MARK.size() : 0;
     std::string section;
+    std::size_t pathBytes = 0;
     Line line;
     while (nextLine(text, pos, line)) {
-        if (line.text.front() == '[')
+        if (line.text.front() == '[') {
             section = sectionPrefix(line.text);
-        else if (line.equals != std::string_view::npos)
-            readEntry(section, line, values);
+        } else if (line.equals != std::string_view::npos) {
+            pathBytes += readEntry(section, line, values);
+            if (pathBytes > PROFILE_PATHS_LIMIT) return std::nullopt;
+        }
     }
     return values;
 }

@@ -326,6 +326,34 @@ class Profile : public QObject {
                  QStringList{PROFILE});
     }
 
+    // Every path repeats its section, so a long section header over many
+    // keys would spell out gigabytes from a file of 256 KiB: such a file is
+    // refused whole and stays as it was, while the same keys under a short
+    // section open.
+    void aLongSectionOverManyKeysIsRefused_data() {
+        QTest::addColumn<int>("sectionSize");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("100 000 bytes") << 100'000 << false;
+        QTest::newRow("10 bytes") << 10 << true;
+    }
+
+    void aLongSectionOverManyKeysIsRefused() {
+        QFETCH(int, sectionSize);
+        QFETCH(bool, opens);
+        const QByteArray section(sectionSize, 'S');
+        QByteArray file = "[" + section + "]\n";
+        for (int i = 0; file.size() < (1 << 18); ++i)
+            file += "k" + QByteArray::number(i) + "=v\n";
+        putFile(PROFILE, file);
+        const ProfileHandle profile = openProfile(*gui, PROFILE);
+        QCOMPARE(profile != 0, opens);
+        if (opens) QCOMPARE(storedBytes(profile, section.constData(), "k0"), QByteArray("v"));
+        const std::int16_t one = 1;
+        QCOMPARE(writeProfileData(*gui, profile, APP, "SaveOnExit", &one, 1, 2), opens ? 0 : -1);
+        QCOMPARE(closeProfile(*gui, profile), opens ? 0 : -1);
+        if (!opens) QCOMPARE(contents(PROFILE), file);
+    }
+
     // Plain values written back as byte arrays take more room: a rewrite
     // that would pass 1 MiB is refused, and the old file stays readable.
     void aRewriteOverTheLimitIsRefused() {
