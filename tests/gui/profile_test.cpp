@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -216,6 +218,32 @@ class Profile : public QObject {
         QCOMPARE(contents("moved/RIREZI.INI"), before);
         QCOMPARE(QDir("moved").entryList(QDir::Files), QStringList{PROFILE});
         QCOMPARE(contents("folder"), QByteArray("not a folder"));
+    }
+
+    // A write that stops part way, as on a full disk, leaves the old profile
+    // whole and no temporary file behind. Here a limit on the size of the
+    // files the process writes stops it after 1 KiB.
+    void aWriteCutShortLeavesTheOldProfile() {
+        ProfileHandle profile = openProfile(*gui, PROFILE);
+        const std::int16_t one = 1;
+        writeProfileData(*gui, profile, APP, "SaveOnExit", &one, 1, 2);
+        QCOMPARE(closeProfile(*gui, profile), 0);
+        const QByteArray before = contents(PROFILE);
+        profile = openProfile(*gui, PROFILE);
+        const std::string big(4096, 'x');
+        QCOMPARE(writeProfileData(*gui, profile, APP, "big", big.data(), big.size(), 1), 0);
+        rlimit old{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = 1024;
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a kill
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const int closed = closeProfile(*gui, profile);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+        QCOMPARE(closed, -1);
+        QCOMPARE(contents(PROFILE), before);
+        QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{PROFILE});
     }
 
     // Profiles written by another program or edited by hand are read as far
