@@ -325,39 +325,37 @@ void appendHexEscape(std::string& out, std::uint8_t b) {
 
 // @ByteArray(bytes) with the escapes QSettings writes: a hex digit right
 // after a numeric escape is escaped too, so that it is not read as part of
-// it; quotes when the text holds ";", "," or "=".
+// it; quotes when the bytes hold ";", "," or "=".
 void appendEscapedValue(std::string& out, std::string_view bytes) {
-    std::string text = std::string(BYTE_ARRAY_OPEN);
-    text.append(bytes);
-    text += ')';
-    std::string escaped;
-    bool needsQuotes = false, afterNumber = false;
-    for (const char c : text) {
+    const bool quoted = bytes.find_first_of(";,=") != std::string_view::npos;
+    if (quoted) out += '"';
+    out += BYTE_ARRAY_OPEN;
+    bool afterNumber = false;
+    for (const char c : bytes) {
         const auto b = std::uint8_t(c);
-        if (c == ';' || c == ',' || c == '=') needsQuotes = true;
         if (afterNumber && hexValue(c) >= 0) {
-            appendHexEscape(escaped, b);
+            appendHexEscape(out, b);
             continue;
         }
         afterNumber = false;
         if (c == '\0') {
-            escaped += "\\0";
+            out += "\\0";
             afterNumber = true;
         } else if (c == '"' || c == '\\') {
-            escaped += '\\';
-            escaped += c;
+            out += '\\';
+            out += c;
         } else if (const char letter = escapeLetter(c)) {
-            escaped += '\\';
-            escaped += letter;
+            out += '\\';
+            out += letter;
         } else if (b <= 0x1F || b >= 0x7F) {
-            appendHexEscape(escaped, b);
+            appendHexEscape(out, b);
             afterNumber = true;
         } else {
-            escaped += c;
+            out += c;
         }
     }
-    if (needsQuotes) escaped = '"' + escaped + '"';
-    out += escaped;
+    out += ')';
+    if (quoted) out += '"';
 }
 
 std::string_view sectionOf(const std::string& path) {
