@@ -125,8 +125,8 @@ void compare(const Run& a, const Run& b) {
 // The values the rewritten file must hold: those of the input, with the
 // program's own keys as written.
 platform::ProfileValues expectedAfterWrite(std::string_view input, std::string_view written) {
-    platform::ProfileValues expected = platform::parseProfile(input);
-    const platform::ProfileValues own = platform::parseProfile(written);
+    platform::ProfileValues expected = *platform::parseProfile(input);
+    const platform::ProfileValues own = *platform::parseProfile(written);
     for (const auto& entry : own.entries())
         expected.set(entry.path, entry.bytes);
     return expected;
@@ -179,6 +179,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > platform::PROFILE_SIZE_LIMIT) return 0; // never opened at all
     const std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (!platform::parseProfile(input)) return 0; // nor is this
     writeFile(input);
     const Run first(*gui);
     if (readFile() != input) fail("reading changed the file", "");
@@ -190,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Only the program's keys change; everything else the file held stays.
     ::unlink(PROFILE_FILE);
     writeProfile(*gui, first.calc, first.shell); // the program's keys alone
-    if (platform::parseProfile(rewritten) != expectedAfterWrite(input, readFile()))
+    if (*platform::parseProfile(rewritten) != expectedAfterWrite(input, readFile()))
         fail("a rewrite lost or changed other values", "");
     return 0;
 }

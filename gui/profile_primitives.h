@@ -16,8 +16,9 @@ namespace rirezi {
 using platform::ProfileHandle;
 
 // Opens the profile file and reads it whole; one that does not exist is
-// created empty. 0 when it cannot be opened or created: a folder, a pipe or
-// a file over 1 MiB of that name is never read nor written over.
+// created empty. 0 when it cannot be opened or created: a folder, a pipe, a
+// file over 1 MiB or one whose keys spelled out with their sections pass 16
+// MiB of that name is never read nor written over.
 ProfileHandle openProfile(Gui& gui, const std::string& fileName);
 // Writes what changed, through a temporary file renamed over the profile;
 // -1 when that write failed (the old file then stays whole). A profile that

@@ -99,9 +99,11 @@ ProfileHandle ProfileStore::open(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     if (!bytes || error) return 0;
+    std::optional<ProfileValues> values = parseProfile(*bytes);
+    if (!values) return 0;
     const ProfileHandle handle = next;
     next = next == ~ProfileHandle(0) ? 1 : next + 1;
-    profiles[handle] = OpenProfile{absolute.string(), parseProfile(*bytes), false};
+    profiles[handle] = OpenProfile{absolute.string(), std::move(*values), false};
     return handle;
 }
 

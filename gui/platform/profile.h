@@ -6,9 +6,9 @@
 // Opening reads the whole file; changes are written when the profile is
 // closed, through a temporary file beside it that is renamed over it, so
 // that a crash or a kill leaves the old profile or the new one, never half
-// of one. A file that is not a regular file, or is larger than
-// PROFILE_SIZE_LIMIT, cannot be opened: nothing is read from it and
-// nothing is written over it.
+// of one. A file that is not a regular file, is larger than
+// PROFILE_SIZE_LIMIT or whose paths pass PROFILE_PATHS_LIMIT cannot be
+// opened: nothing is read from it and nothing is written over it.
 
 #include <map>
 #include <optional>

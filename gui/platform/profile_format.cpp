@@ -272,15 +272,20 @@ std::string sectionPrefix(std::string_view header) {
     return unescapedName(name);
 }
 
-void readEntry(const std::string& section, const Line& line, ProfileValues& values) {
+// Returns the size of the path the entry spelled out: 0 when it names no
+// key, as "=value" does.
+std::size_t readEntry(const std::string& section, const Line& line, ProfileValues& values) {
     std::string_view key = line.text.substr(0, line.equals);
     while (!key.empty() && isBlank(key.back()))
         key.remove_suffix(1);
     const std::string name = normalizedPath(unescapedName(key));
     std::string bytes;
     if (name.empty() || !valueBytes(unescapedValue(line.text.substr(line.equals + 1)), bytes))
-        return; // "=value" names no key
-    values.set(normalizedPath(section + '/' + name), std::move(bytes));
+        return 0;
+    std::string path = normalizedPath(section + '/' + name);
+    const std::size_t size = path.size();
+    values.set(std::move(path), std::move(bytes));
+    return size;
 }
 
 bool isPlainNameByte(char c) {
@@ -320,39 +325,37 @@ void appendHexEscape(std::string& out, std::uint8_t b) {
 
 // @ByteArray(bytes) with the escapes QSettings writes: a hex digit right
 // after a numeric escape is escaped too, so that it is not read as part of
-// it; quotes when the text holds ";", "," or "=".
+// it; quotes when the bytes hold ";", "," or "=".
 void appendEscapedValue(std::string& out, std::string_view bytes) {
-    std::string text = std::string(BYTE_ARRAY_OPEN);
-    text.append(bytes);
-    text += ')';
-    std::string escaped;
-    bool needsQuotes = false, afterNumber = false;
-    for (const char c : text) {
+    const bool quoted = bytes.find_first_of(";,=") != std::string_view::npos;
+    if (quoted) out += '"';
+    out += BYTE_ARRAY_OPEN;
+    bool afterNumber = false;
+    for (const char c : bytes) {
         const auto b = std::uint8_t(c);
-        if (c == ';' || c == ',' || c == '=') needsQuotes = true;
         if (afterNumber && hexValue(c) >= 0) {
-            appendHexEscape(escaped, b);
+            appendHexEscape(out, b);
             continue;
         }
         afterNumber = false;
         if (c == '\0') {
-            escaped += "\\0";
+            out += "\\0";
             afterNumber = true;
         } else if (c == '"' || c == '\\') {
-            escaped += '\\';
-            escaped += c;
+            out += '\\';
+            out += c;
         } else if (const char letter = escapeLetter(c)) {
-            escaped += '\\';
-            escaped += letter;
+            out += '\\';
+            out += letter;
         } else if (b <= 0x1F || b >= 0x7F) {
-            appendHexEscape(escaped, b);
+            appendHexEscape(out, b);
             afterNumber = true;
         } else {
-            escaped += c;
+            out += c;
         }
     }
-    if (needsQuotes) escaped = '"' + escaped + '"';
-    out += escaped;
+    out += ')';
+    if (quoted) out += '"';
 }
 
 std::string_view sectionOf(const std::string& path) {
@@ -413,17 +416,20 @@ std::string profilePath(std::string_view app, std::string_view key) {
     return normalizedPath(path);
 }
 
-ProfileValues parseProfile(std::string_view text) {
+std::optional<ProfileValues> parseProfile(std::string_view text) {
     ProfileValues values;
     std::size_t pos =
         text.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK ? BYTE_ORDER_MARK.size() : 0;
     std::string section;
+    std::size_t pathBytes = 0;
     Line line;
     while (nextLine(text, pos, line)) {
-        if (line.text.front() == '[')
+        if (line.text.front() == '[') {
             section = sectionPrefix(line.text);
-        else if (line.equals != std::string_view::npos)
-            readEntry(section, line, values);
+        } else if (line.equals != std::string_view::npos) {
+            pathBytes += readEntry(section, line, values);
+            if (pathBytes > PROFILE_PATHS_LIMIT) return std::nullopt;
+        }
     }
     return values;
 }

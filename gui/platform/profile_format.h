@@ -16,7 +16,9 @@
 // comments (";"), lines without "=", stray "[" lines, unbalanced quotes.
 // Writing gives text that reads back as the same paths and bytes.
 
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +48,15 @@ class ProfileValues {
 // The path of an application's key: "app/key" without empty components.
 std::string profilePath(std::string_view app, std::string_view key);
 
+// The most bytes that the paths of a file's entries may take, each spelled
+// out with its section. Every path repeats its section, so a long section
+// header over many short keys would otherwise cost memory and time in the
+// product of the two; the program's own file takes under 1 KiB.
+inline constexpr std::size_t PROFILE_PATHS_LIMIT = std::size_t(16) << 20;
+
 // The values of a profile file; a path given twice keeps its last value.
-ProfileValues parseProfile(std::string_view text);
+// None when the paths of its entries take more than PROFILE_PATHS_LIMIT.
+std::optional<ProfileValues> parseProfile(std::string_view text);
 
 // The file that holds values, one section per first path component.
 std::string formatProfile(const ProfileValues& values);

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -218,6 +220,32 @@ class Profile : public QObject {
         QCOMPARE(contents("folder"), QByteArray("not a folder"));
     }
 
+    // A write that stops part way, as on a full disk, leaves the old profile
+    // whole and no temporary file behind. Here a limit on the size of the
+    // files the process writes stops it after 1 KiB.
+    void aWriteCutShortLeavesTheOldProfile() {
+        ProfileHandle profile = openProfile(*gui, PROFILE);
+        const std::int16_t one = 1;
+        writeProfileData(*gui, profile, APP, "SaveOnExit", &one, 1, 2);
+        QCOMPARE(closeProfile(*gui, profile), 0);
+        const QByteArray before = contents(PROFILE);
+        profile = openProfile(*gui, PROFILE);
+        const std::string big(4096, 'x');
+        QCOMPARE(writeProfileData(*gui, profile, APP, "big", big.data(), big.size(), 1), 0);
+        rlimit old{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = 1024;
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a kill
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const int closed = closeProfile(*gui, profile);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+        QCOMPARE(closed, -1);
+        QCOMPARE(contents(PROFILE), before);
+        QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{PROFILE});
+    }
+
     // Profiles written by another program or edited by hand are read as far
     // as they make sense, a write to them reports its success, and what was
     // read before the rewrite reads the same after it. Reading alone leaves
@@ -324,6 +352,34 @@ class Profile : public QObject {
         if (kind >= 2 && !opens) QCOMPARE(QFileInfo(PROFILE).size(), sizes[kind]);
         QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{PROFILE});
+    }
+
+    // Every path repeats its section, so a long section header over many
+    // keys would spell out gigabytes from a file of 256 KiB: such a file is
+    // refused whole and stays as it was, while the same keys under a short
+    // section open.
+    void aLongSectionOverManyKeysIsRefused_data() {
+        QTest::addColumn<int>("sectionSize");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("100 000 bytes") << 100'000 << false;
+        QTest::newRow("10 bytes") << 10 << true;
+    }
+
+    void aLongSectionOverManyKeysIsRefused() {
+        QFETCH(int, sectionSize);
+        QFETCH(bool, opens);
+        const QByteArray section(sectionSize, 'S');
+        QByteArray file = "[" + section + "]\n";
+        for (int i = 0; file.size() < (1 << 18); ++i)
+            file += "k" + QByteArray::number(i) + "=v\n";
+        putFile(PROFILE, file);
+        const ProfileHandle profile = openProfile(*gui, PROFILE);
+        QCOMPARE(profile != 0, opens);
+        if (opens) QCOMPARE(storedBytes(profile, section.constData(), "k0"), QByteArray("v"));
+        const std::int16_t one = 1;
+        QCOMPARE(writeProfileData(*gui, profile, APP, "SaveOnExit", &one, 1, 2), opens ? 0 : -1);
+        QCOMPARE(closeProfile(*gui, profile), opens ? 0 : -1);
+        if (!opens) QCOMPARE(contents(PROFILE), file);
     }
 
     // Plain values written back as byte arrays take more room: a rewrite

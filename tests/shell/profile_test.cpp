@@ -198,7 +198,7 @@ class ProfileTest : public QObject {
         for (const auto& [key, bytes] : expected)
             QVERIFY2(stored(key) == bytes, key);
         const auto entries =
-            platform::parseProfile(fileBytes(PROFILE_FILE).toStdString()).entries();
+            platform::parseProfile(fileBytes(PROFILE_FILE).toStdString())->entries();
         QCOMPARE(entries.size(), expected.size());
         for (std::size_t i = 0; i < entries.size(); ++i)
             QCOMPARE(entries[i].path, std::string("RIREZI/") + expected[i].first);
