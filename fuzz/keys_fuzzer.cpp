@@ -98,6 +98,7 @@ void checkDisplayAgrees(const Calculator& calc) {
 struct Before {
     bool open;
     std::string line;
+    int depth; // stack depth before the key
     std::string errorLines;
     bool abandons; // the key is ON (plain) or Escape
 };
@@ -108,15 +109,21 @@ bool isEntryFailure(const std::string& message) {
 
 void checkNothingLost(const Calculator& calc, const Before& before) {
     if (!before.open) return;
-    if (!calc.entryActive && !before.abandons) {
-        // Closed: the whole line was read. It must read whole on its own.
-        CommandParser parser;
-        ObjectStack scratch;
-        if (parseLine(parser, scratch, before.line + " ") != PARSE_OK)
-            fail("a line that does not parse was closed", before.line);
-    }
+    CommandParser parser;
+    ObjectStack scratch;
+    const bool parsesWhole = parseLine(parser, scratch, before.line + " ") == PARSE_OK;
+    // Closed: the whole line was read. It must read whole on its own.
+    if (!calc.entryActive && !before.abandons && !parsesWhole)
+        fail("a line that does not parse was closed", before.line);
+    // A line that reads whole and whose objects fit above the levels there
+    // went onto the stack whole; an entry error shown after that came from
+    // the command the key ran next (one that found the stack full), not from
+    // reading the line, and nothing typed was lost.
+    const bool enteredWhole = !calc.entryActive && parsesWhole &&
+                              before.depth + scratch.depth() <= STACK_CAPACITY;
     const std::string errorLines = calc.displayLines[0] + calc.displayLines[1];
-    if (errorLines != before.errorLines && isEntryFailure(calc.displayLines[1])) {
+    if (!enteredWhole && errorLines != before.errorLines &&
+        isEntryFailure(calc.displayLines[1])) {
         // This key failed to enter the line: the rest stays open.
         const std::string& rest = calc.commandLine;
         if (!calc.entryActive || rest.empty() || before.line.size() < rest.size() ||
@@ -163,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t kind = data[i], arg = data[i + 1];
         const int id = ids[(arg + 256 * (kind >> 7)) % ids.size()];
         const bool plainOn = id == 3013 && calc.shiftState == '0' && calc.alphaState == 'N';
-        const Before before{calc.entryActive != 0, calc.commandLine,
+        const Before before{calc.entryActive != 0, calc.commandLine, calc.stack.depth(),
                             calc.displayLines[0] + calc.displayLines[1],
                             (kind % 4 < 2 && plainOn) || (kind % 4 == 2 && arg == 27)};
         RouteOutcome outcome;
