@@ -7,7 +7,7 @@
 #include "engine/calculator.h"
 #include "engine/entry.h"
 #include "objects/diagnostics.h"
-#include "shell/key_routing.h"
+#include "shell/core/key_routing.h"
 
 using namespace rirezi;
 

@@ -5,7 +5,7 @@
 //
 // Typed texts are given as the engine types them, in the display code
 // page: bytes from 0x80 up are the calculator's symbols, which the shell
-// converts for the screen (shell/face_code_page.h).
+// converts for the screen (shell/core/face_code_page.h).
 
 #include <string>
 

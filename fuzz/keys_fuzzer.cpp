@@ -21,7 +21,7 @@
 #include "fuzz/fuzz_support.h"
 #include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
-#include "shell/key_routing.h"
+#include "shell/core/key_routing.h"
 
 using namespace rirezi;
 using rirezi::fuzz::fail;

@@ -24,7 +24,7 @@
 #include "objects/diagnostics.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
-#include "shell/profile.h"
+#include "shell/windows/profile.h"
 
 using namespace rirezi;
 using rirezi::fuzz::fail;

@@ -1,0 +1,23 @@
+#pragma once
+// The About box: the program's name and version, and where to send wishes
+// and error reports, on a dark window of its own class. It is modal, owned
+// by the face, and ends with its OK button, Enter or Close.
+
+#include "gui/platform/platform.h"
+#include "shell/windows/face.h"
+
+namespace rirezi {
+
+inline constexpr std::uint16_t ABOUT_WINDOW = 3061;
+inline constexpr const char* ABOUT_CLIENT_CLASS = "About";
+
+// Adds the About box's template to the program's resources (once).
+void addAboutTemplate(platform::Platform& platform);
+
+// Registers the class of the About box's client window.
+bool registerAboutClass(Gui& gui);
+
+// Loads the About box owned by the face and runs it until it ends.
+void runAbout(Face& face);
+
+} // namespace rirezi

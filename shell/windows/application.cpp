@@ -1,0 +1,91 @@
+#include "shell/windows/application.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <string_view>
+#include <unistd.h>
+
+#include "gui/control_classes.h"
+#include "gui/default_handling.h"
+#include "gui/help.h"
+#include "gui/window_protocol.h"
+#include "shell/windows/about_box.h"
+#include "shell/windows/face.h"
+#include "shell/windows/face_menu.h"
+
+namespace rirezi {
+
+namespace {
+
+std::string withExtension(const char* name, const char* extension) {
+    return std::string(name) + extension;
+}
+
+// Step 7: the entry in the window list, then the face's own loop.
+void runFace(Gui& gui, Face& face, const Application& app) {
+    gui.platform.addSwitchEntry(face.window.window, app.title);
+    gui.mainWindow = face.window.window;
+    processWindow(gui, face.window);
+    destroyWindow(gui, face.window);
+}
+
+// "--help" and "--version" answer on standard output without a window
+// (nor a display); every other argument is kept for the framework.
+bool answeredFromTheCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--version") {
+            std::printf("rirezi %s\n", RIREZI_VERSION);
+            return true;
+        }
+        if (arg == "--help") {
+            std::printf("Usage: rirezi [--help] [--version]\n"
+                        "A stack-based (reverse Polish) scientific calculator.\n"
+                        "It keeps its modes and window places in RIREZI.INI in the folder "
+                        "it runs in.\n"
+                        "Help inside the program: F1, or the Help menu.\n");
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int runApplication(int argc, char** argv) {
+    if (answeredFromTheCommandLine(argc, argv)) return 0;
+    platform::Platform::setApplicationId(APPLICATION_ID);
+    QApplication qt(argc, argv);
+    // 1. The framework, the window that had the focus, the message hook.
+    // 3. The arguments, kept for the framework.
+    Gui gui(argc, argv);
+    const Hwnd focusAtStart = gui.platform.focus();
+    installMessageHook(gui);
+    // 2. The program's names.
+    Application app;
+    app.messageFile = withExtension(PROGRAM_NAME, ".msg");
+    app.helpFile = withExtension(PROGRAM_NAME, ".hlp");
+    app.processId = ::getpid();
+    app.title = PROGRAM_TITLE;
+    useMessageFile(gui, app.messageFile.c_str());
+    // 4. The window classes.
+    registerControlClasses(gui);
+    registerAboutClass(gui);
+    // 5. Help; without it the program runs on, and the Help commands do nothing.
+    addFaceTemplate(gui.platform);
+    addFaceMenu(gui.platform);
+    createHelpInstance(gui, app.title.c_str(), app.helpFile.c_str(), HELP_TABLE);
+    // 6. and 7. The face, loaded with the desktop as owner, then run.
+    Calculator calc;
+    initCalculator(calc);
+    ShellState shell;
+    Face face{gui, calc, shell, {}, {}};
+    if (createFace(face)) runFace(gui, face, app);
+    // 8. to 10.
+    destroyHelpInstance(gui);
+    if (focusAtStart && gui.platform.isWindow(focusAtStart)) gui.platform.setFocus(focusAtStart);
+    app.exitCode = gui.exitCode;
+    return app.exitCode;
+}
+
+} // namespace rirezi

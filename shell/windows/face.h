@@ -1,0 +1,63 @@
+#pragma once
+// The calculator face: the main window of the desktop program. It turns key
+// clicks and keyboard messages into calls on the key routing and copies the
+// engine's display lines into its seven display fields after each of them.
+
+#include <array>
+#include <string>
+
+#include "engine/calculator.h"
+#include "gui/gui.h"
+#include "shell/core/shell_state.h"
+
+namespace rirezi {
+
+inline constexpr std::uint16_t FACE_WINDOW = 3000;        // template, menu, icon
+inline constexpr std::uint16_t FACE_DISPLAY_FIRST = 3001; // annunciator line; 3007 is level 1
+inline constexpr int FACE_DISPLAY_LINES = 7;
+inline constexpr std::uint16_t FACE_KEY_SPC = 3015; // holds the focus while the face runs
+static_assert(FACE_DISPLAY_LINES == DISPLAY_LINES);
+
+// Adds the face's dialog template to the program's own resources.
+void addFaceTemplate(platform::Platform& platform);
+
+// The colours of the face's keys in the given font; the tool boxes' buttons
+// wear them too.
+platform::PresParams keyColours(const char* font);
+
+// The windows the face opens (shell/tool_windows.h).
+struct ToolWindows {
+    GuiWindow about, settings, base, parts, hyp, editor, variables;
+};
+
+// What the face works on, and its window.
+struct Face {
+    Gui& gui;
+    Calculator& calc;
+    ShellState& shell;
+    GuiWindow window;
+    std::array<std::string, FACE_DISPLAY_LINES> shown; // the lines last copied to the face
+    bool filled = false;                               // the fields hold `shown`
+    ToolWindows tools = {};
+};
+
+// Loads the face owned by the desktop; 1 when it was loaded. The load
+// sequence gives SPC the focus and fills the display lines.
+int createFace(Face& face);
+
+// Copies the engine's display lines into the seven display fields.
+void refreshDisplay(Face& face);
+
+// The three ways out. Exit (the menu, Alt+F4): the profile written when
+// saveOnExit is 1, the stack cleared, the program quits. OFF (right shift,
+// then ON): the same, but the stack is kept. Close (the window system's
+// close): the open tool windows dismissed, the stack cleared, the profile
+// written when saveOnExit is 1, the face dismissed.
+void exitProgram(Face& face);
+void switchOff(Face& face);
+void closeFace(Face& face);
+
+// The main window procedure.
+MsgResult faceProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);
+
+} // namespace rirezi

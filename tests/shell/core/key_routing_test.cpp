@@ -1,0 +1,169 @@
+// The shell's routing of clicks and keyboard events.
+#include "engine/keys.h"
+#include "engine/settings.h"
+#include "shell/core/key_routing.h"
+#include "tests/support/calc_fixture.h"
+
+namespace rirezi {
+namespace {
+
+class KeyRoutingTest : public testing::CalcTest {
+  protected:
+    RouteOutcome click(int id) { return clickKey(calc, shell, id); }
+    RouteOutcome character(int ch) {
+        KeyEvent e;
+        e.character = true;
+        e.ch = ch;
+        return handleKeyboard(calc, shell, e);
+    }
+    RouteOutcome virtualKey(VirtualKey vk, int ch = 0) {
+        KeyEvent e;
+        e.virtualKey = true;
+        e.vk = vk;
+        e.ch = ch;
+        return handleKeyboard(calc, shell, e);
+    }
+    ShellState shell;
+};
+
+TEST_F(KeyRoutingTest, RightArrowAloneSwaps) {
+    pushReal(1);
+    pushReal(2);
+    click(KEY_RIGHT);
+    EXPECT_EQ(levelText(1), "1");
+    EXPECT_EQ(calc.shiftState, '0');
+}
+
+TEST_F(KeyRoutingTest, RightArrowInACommandLineMovesTheCursor) {
+    character('1');
+    character('2');
+    click(3046); // left
+    EXPECT_EQ(calc.cursor, 1);
+    click(KEY_RIGHT);
+    EXPECT_EQ(calc.cursor, 2);
+}
+
+TEST_F(KeyRoutingTest, OnWithRightShiftQuitsWithoutClearing) {
+    pushReal(1);
+    click(KEY_RIGHT_SHIFT);
+    RouteOutcome outcome = click(KEY_ON);
+    EXPECT_TRUE(outcome.quit);
+    EXPECT_EQ(calc.stack.depth(), 1);
+    calc.shiftState = '0';
+    EXPECT_FALSE(click(KEY_ON).quit) << "plain ON is ATTN";
+}
+
+TEST_F(KeyRoutingTest, EditRequestOpensTheEditorUnlessOpen) {
+    click(KEY_LEFT_SHIFT);
+    EXPECT_TRUE(click(KEY_SIGN).openEditor);
+    shell.editorOpen = 1;
+    click(KEY_LEFT_SHIFT);
+    EXPECT_FALSE(click(KEY_SIGN).openEditor);
+    EXPECT_EQ(calc.editRequested, 0);
+}
+
+TEST_F(KeyRoutingTest, BaseButtonsSetTheBaseAndRedraw) {
+    calc.stack.push(std::make_unique<BinaryObject>(255));
+    click(BUTTON_HEX);
+    EXPECT_EQ(baseMode, 1);
+    EXPECT_EQ(line(6), "1:" + std::string(14, ' ') + "# FFh");
+    click(BUTTON_BIN);
+    EXPECT_EQ(baseMode, 4);
+}
+
+TEST_F(KeyRoutingTest, DisabledAndUnknownIds) {
+    EXPECT_TRUE(click(3049).handled);
+    EXPECT_TRUE(click(3103).handled);
+    EXPECT_FALSE(click(4242).handled);
+    EXPECT_FALSE(isKnownKeyId(4242));
+    EXPECT_TRUE(isKnownKeyId(1));
+    EXPECT_TRUE(isKnownKeyId(3141));
+    EXPECT_EQ(calc.stack.depth(), 0);
+}
+
+TEST_F(KeyRoutingTest, CommaAsVirtualKeyPressesThePointKeyAsCharacterIsTyped) {
+    virtualKey(VK_OTHER, ',');
+    EXPECT_EQ(calc.commandLine, ".");
+    character(',');
+    EXPECT_EQ(calc.commandLine, ".,");
+}
+
+TEST_F(KeyRoutingTest, KeyboardCharacters) {
+    character('7');
+    character(13);
+    character('2');
+    character('-');
+    EXPECT_EQ(levelText(1), "5");
+    character('x');
+    EXPECT_EQ(calc.commandLine, "x");
+    KeyEvent up;
+    up.character = true;
+    up.ch = 'y';
+    up.keyUp = true;
+    EXPECT_FALSE(handleKeyboard(calc, shell, up).handled);
+    EXPECT_EQ(calc.commandLine, "x");
+}
+
+TEST_F(KeyRoutingTest, VirtualKeys) {
+    pushReal(1);
+    pushReal(2);
+    virtualKey(VK_UP);
+    EXPECT_EQ(calc.viewLevel, 1);
+    virtualKey(VK_UP);
+    EXPECT_EQ(calc.viewLevel, 2);
+    virtualKey(VK_DOWN);
+    EXPECT_EQ(calc.viewLevel, 1);
+    virtualKey(VK_BACKSPACE); // DROP
+    EXPECT_EQ(calc.stack.depth(), 1);
+    virtualKey(VK_SPACE);
+    EXPECT_EQ(calc.commandLine, " ");
+    virtualKey(VK_KEYPAD_ENTER);
+    EXPECT_EQ(calc.entryActive, 0);
+    KeyEvent alt;
+    alt.alt = true;
+    alt.ch = 'q';
+    EXPECT_FALSE(handleKeyboard(calc, shell, alt).handled);
+}
+
+// Typed on the keyboard, an expression stays whole: the "+" inside the
+// quotes is typed, not run.
+TEST_F(KeyRoutingTest, TypingAnExpressionOnTheKeyboard) {
+    for (char c : std::string("'X+1'"))
+        character(c);
+    character(13);
+    EXPECT_EQ(calc.stack.depth(), 1);
+    EXPECT_EQ(levelText(1), "'X+1'");
+}
+
+TEST_F(KeyRoutingTest, ControlCharactersAndEscape) {
+    for (int c : {9, 1, 8, 31, 127})
+        character(c);
+    EXPECT_EQ(calc.entryActive, 0) << "nothing typed";
+    character('5');
+    click(KEY_RIGHT_SHIFT);
+    character(27); // Escape: ON's plain binding, the shift ends
+    EXPECT_EQ(calc.entryActive, 0);
+    EXPECT_EQ(calc.shiftState, '0');
+    EXPECT_EQ(calc.stack.depth(), 0);
+    EXPECT_EQ(line(0), std::string(30, ' '));
+    click(KEY_ALPHA);
+    character('7');
+    character(27);
+    EXPECT_EQ(calc.entryActive, 0) << "alpha types \"ON\" on the key, never on Escape";
+}
+
+TEST_F(KeyRoutingTest, EnterErrorLastsUntilTheNextKey) {
+    for (char c : std::string("1 )2"))
+        character(c);
+    click(KEY_ENTER);
+    EXPECT_EQ(line(0), "ENTER Error:            ");
+    EXPECT_EQ(line(1), "Invalid Syntax");
+    EXPECT_EQ(calc.commandLine, ")2");
+    EXPECT_EQ(errorShown, 0) << "the key that showed it has finished";
+    click(3046); // left: the annunciators are back
+    EXPECT_EQ(line(1).substr(0, 3), "RAD");
+    EXPECT_EQ(calc.cursor, 0);
+}
+
+} // namespace
+} // namespace rirezi

@@ -1,0 +1,368 @@
+// The BASE, PARTS and HYP tool boxes beside the face: their templates, their
+// buttons through the key routing, their open flags and the positions they
+// remember. Each box runs its own modal loop, so the checks run from inside
+// that loop, and a guard timer ends every loop should a box fail to close.
+
+#include <QDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "engine/stack_display.h"
+#include "gui/control_classes.h"
+#include "gui/window_protocol.h"
+#include "objects/real_object.h"
+#include "objects/simple_objects.h"
+#include "shell/windows/face.h"
+#include "shell/windows/face_menu.h"
+#include "shell/windows/profile.h"
+#include "shell/windows/tool_windows.h"
+#include "tests/shell/windows/window_fixture.h"
+
+using namespace rirezi;
+
+namespace {
+
+struct Button {
+    std::uint16_t id;
+    const char* text;
+    bool enabled;
+};
+
+const Button BASE[] = {
+    {3087, "RL", true},    {3088, "RR", true},    {3089, "RLB", true},  {3090, "RRB", true},
+    {3091, "ASL", true},   {3092, "ASR", true},   {3093, "SL", true},   {3094, "SR", true},
+    {3095, "SLB", true},   {3096, "SRB", true},   {3097, "R->B", true}, {3098, "B->R", true},
+    {3099, "AND", true},   {3100, "OR", true},    {3101, "XOR", true},  {3102, "NOT", true},
+    {3103, "STWS", false}, {3104, "RCWS", false}, {3071, "HEX", true},  {3072, "DEC", true},
+    {3073, "OCT", true},   {3074, "BIN", true},
+};
+const Button PARTS[] = {
+    {3106, "ABS", true},   {3107, "SIGN", true}, {3108, "CONJ", true}, {3109, "ARG", false},
+    {3110, "RE", true},    {3111, "IM", true},   {3112, "MIN", true},  {3113, "MAX", true},
+    {3114, "MOD", false},  {3115, "%", true},    {3116, "%CH", true},  {3117, "%T", true},
+    {3118, "MANT", true},  {3119, "XPON", true}, {3120, "IP", true},   {3121, "FP", true},
+    {3122, "FLOOR", true}, {3123, "CEIL", true}, {3124, "RND", true},  {3125, "TRNC", true},
+    {3126, "MAXR", true},  {3127, "MINR", true},
+};
+const Button HYP[] = {
+    {3134, "SINH", true}, {3135, "ASINH", true}, {3136, "COSH", true}, {3137, "ACOSH", true},
+    {3138, "TANH", true}, {3139, "ATANH", true}, {3140, "EXPM", true}, {3141, "LNP1", true},
+};
+
+enum Box { BOX_BASE, BOX_PARTS, BOX_HYP };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Box)
+
+class ToolBoxesTest : public QObject, test::ProgramUnderTest {
+    Q_OBJECT
+
+    static std::uint16_t openCommand(Box box) {
+        const std::uint16_t commands[] = {MENU_BASE_TOOLS, MENU_PART_TOOLS, MENU_HYP_TOOLS};
+        return commands[box];
+    }
+    GuiWindow& reference(Box box) {
+        GuiWindow* windows[] = {&face->tools.base, &face->tools.parts, &face->tools.hyp};
+        return *windows[box];
+    }
+    static std::span<const Button> buttons(Box box) {
+        switch (box) {
+        case BOX_BASE: return BASE;
+        case BOX_PARTS: return PARTS;
+        default: return HYP;
+        }
+    }
+
+    // The menu command that opens the box, as the face receives it; returns
+    // once the box has been dismissed and destroyed.
+    void sendOpen(Box box) {
+        gui->platform.send(face->window.window, platform::WM_COMMAND, openCommand(box));
+    }
+    // Opens the box and runs inside from its loop; false when the guard had
+    // to end the loops.
+    bool whileOpen(Box box, const std::function<void()>& inside) {
+        return test::runGuarded([&] { sendOpen(box); }, inside,
+                                [this] { dismissToolWindows(*face); });
+    }
+
+    Hwnd control(Box box, std::uint16_t id) {
+        return gui->platform.childWithId(reference(box).window, id);
+    }
+    void click(Hwnd hwnd) { QTest::mouseClick(gui->platform.widget(hwnd), Qt::LeftButton); }
+    void clickFace(std::uint16_t id) { click(gui->platform.childWithId(face->window.window, id)); }
+    void clickBox(Box box, std::uint16_t id) { click(control(box, id)); }
+    std::string levelOne() { return fieldText(FACE_DISPLAY_FIRST + 6); }
+    double realAt(int level) {
+        const auto* real = dynamic_cast<const RealObject*>(calc.stack.level(level));
+        return real ? real->value : std::nan("");
+    }
+    std::pair<int, int> position(Box box) {
+        return {getProperty(*gui, reference(box), PROPERTY_X),
+                getProperty(*gui, reference(box), PROPERTY_Y)};
+    }
+
+    void boxRows() {
+        QTest::addColumn<Box>("box");
+        QTest::newRow("BASE") << BOX_BASE;
+        QTest::newRow("PARTS") << BOX_PARTS;
+        QTest::newRow("HYP") << BOX_HYP;
+    }
+
+  private slots:
+    void init() { QVERIFY(startProgram()); }
+    void cleanup() { stopProgram(); }
+
+    // Title, every button with its text and state, the close button as the
+    // default one at the lower right, and nothing else.
+    void templateHoldsEveryButton_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("BASE") << BOX_BASE << "BASE ToolBox";
+        QTest::newRow("PARTS") << BOX_PARTS << "PARTS ToolBox";
+        QTest::newRow("HYP") << BOX_HYP << "HYP ToolBox";
+    }
+    void templateHoldsEveryButton() {
+        QFETCH(Box, box);
+        QFETCH(QString, title);
+        QVERIFY(whileOpen(box, [&] {
+            platform::Platform& p = gui->platform;
+            const Hwnd hwnd = reference(box).window;
+            QCOMPARE(QString::fromStdString(p.windowText(hwnd)), title);
+            QCOMPARE(p.children(hwnd).size(), buttons(box).size() + 1);
+            for (const Button& b : buttons(box)) {
+                QVERIFY2(control(box, b.id), b.text);
+                QCOMPARE(p.windowText(control(box, b.id)), std::string(b.text));
+                QCOMPARE(p.isEnabled(control(box, b.id)), b.enabled);
+            }
+            GuiWindow close;
+            findControl(*gui, reference(box), close, 1, "Push Button");
+            QVERIFY(close.window);
+            QCOMPARE(getProperty(*gui, close, PROPERTY_CLASS_17), std::int16_t(1));
+            // The close button stands at the lower right, clear of every other button.
+            const QRect closeRect = p.widget(close.window)->geometry();
+            for (const Button& b : buttons(box)) {
+                const QRect r = p.widget(control(box, b.id))->geometry();
+                QVERIFY(r.right() <= closeRect.right() && r.bottom() <= closeRect.bottom());
+                QVERIFY(r.right() < closeRect.left() || r.bottom() < closeRect.top());
+            }
+            clickBox(box, 1);
+        }));
+    }
+
+    // A second open command while the box is open returns at once and
+    // leaves the one window; the face keeps working beside it.
+    void secondOpenLeavesOneWindow_data() { boxRows(); }
+    void secondOpenLeavesOneWindow() {
+        QFETCH(Box, box);
+        QVERIFY(whileOpen(box, [&] {
+            const Hwnd first = reference(box).window;
+            QVERIFY(first);
+            sendOpen(box); // returns: no second loop
+            QCOMPARE(reference(box).window, first);
+            QVERIFY(gui->platform.isVisible(first));
+            clickFace(3018); // 1 on the face
+            clickFace(1);
+            QCOMPARE(calc.stack.depth(), 1);
+            clickBox(box, 1);
+        }));
+        QCOMPARE(reference(box).window, Hwnd(0));
+    }
+
+    // The base buttons show binary integers in the new base at once, and
+    // leave the base the profile keeps alone.
+    void baseButtonsRedrawAtOnce_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("HEX") << 3071 << "# FFh";
+        QTest::newRow("DEC") << 3072 << "# 255d";
+        QTest::newRow("OCT") << 3073 << "# 377o";
+        QTest::newRow("BIN") << 3074 << "# 11111111b";
+    }
+    void baseButtonsRedrawAtOnce() {
+        QFETCH(int, id);
+        QFETCH(QString, shown);
+        calc.stack.push(std::make_unique<BinaryObject>(255));
+        redrawStack(calc, 1, 4);
+        refreshDisplay(*face);
+        const std::int16_t setting = shell.baseSetting;
+        QVERIFY(whileOpen(BOX_BASE, [&] {
+            clickBox(BOX_BASE, std::uint16_t(id));
+            QVERIFY2(QString::fromStdString(levelOne()).endsWith(shown), levelOne().c_str());
+            clickBox(BOX_BASE, 1);
+        }));
+        QCOMPARE(shell.baseSetting, setting);
+    }
+
+    // A line being typed on the face is entered before the button's command.
+    void buttonEntersTheCommandLineFirst() {
+        calc.stack.push(std::make_unique<RealObject>(-3));
+        QVERIFY(whileOpen(BOX_PARTS, [&] {
+            clickFace(3024); // 5, typed into the command line
+            QCOMPARE(calc.entryActive, std::int16_t(1));
+            clickBox(BOX_PARTS, 3112); // MIN of -3 and 5
+            QCOMPARE(calc.entryActive, std::int16_t(0));
+            QCOMPARE(calc.stack.depth(), 1);
+            QCOMPARE(realAt(1), -3.0);
+            clickBox(BOX_PARTS, 3106); // ABS
+            QCOMPARE(realAt(1), 3.0);
+            QVERIFY(QString::fromStdString(levelOne()).endsWith("3"));
+            clickBox(BOX_PARTS, 1);
+        }));
+    }
+
+    // The disabled buttons neither take a click nor run a command sent
+    // with their id.
+    void disabledButtonsDoNothing_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<int>("id");
+        QTest::newRow("STWS") << BOX_BASE << 3103;
+        QTest::newRow("RCWS") << BOX_BASE << 3104;
+        QTest::newRow("ARG") << BOX_PARTS << 3109;
+        QTest::newRow("MOD") << BOX_PARTS << 3114;
+    }
+    void disabledButtonsDoNothing() {
+        QFETCH(Box, box);
+        QFETCH(int, id);
+        calc.stack.push(std::make_unique<RealObject>(7));
+        calc.stack.push(std::make_unique<RealObject>(2));
+        const std::array<std::string, DISPLAY_LINES> lines = calc.displayLines;
+        QVERIFY(whileOpen(box, [&] {
+            const Hwnd button = control(box, std::uint16_t(id));
+            QVERIFY(!gui->platform.isEnabled(button));
+            click(button);
+            gui->platform.send(reference(box).window, platform::WM_COMMAND, std::uint16_t(id));
+            QCOMPARE(calc.stack.depth(), 2);
+            QCOMPARE(realAt(1), 2.0);
+            QCOMPARE(calc.displayLines, lines);
+            clickBox(box, 1);
+        }));
+    }
+
+    // The system menu's close takes no position, and the box opens again.
+    void systemCloseThenReopen_data() { boxRows(); }
+    void systemCloseThenReopen() {
+        QFETCH(Box, box);
+        QVERIFY(
+            whileOpen(box, [&] { gui->platform.send(reference(box).window, platform::WM_CLOSE); }));
+        QCOMPARE(shell.baseOpen + shell.partsOpen + shell.hypOpen, 0);
+        QCOMPARE(shell.basePosSaved + shell.partsPosSaved + shell.hypPosSaved, 0);
+        bool reopened = false;
+        QVERIFY(whileOpen(box, [&] {
+            reopened = reference(box).window && gui->platform.isVisible(reference(box).window);
+            clickBox(box, 1);
+        }));
+        QVERIFY(reopened);
+    }
+
+    // Closed by its button, a box opens again where it stood; BASE and
+    // PARTS there after a save and a new run too, HYP only in the same run.
+    void closeButtonKeepsThePosition_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<bool>("persisted");
+        QTest::newRow("BASE") << BOX_BASE << true;
+        QTest::newRow("PARTS") << BOX_PARTS << true;
+        QTest::newRow("HYP") << BOX_HYP << false;
+    }
+    void closeButtonKeepsThePosition() {
+        QFETCH(Box, box);
+        QFETCH(bool, persisted);
+        std::pair<int, int> closedAt, reopenedAt, afterRestart, templateAt;
+        QVERIFY(whileOpen(box, [&] {
+            templateAt = position(box);
+            rirezi::setProperty(*gui, reference(box), PROPERTY_X,
+                                std::int16_t(templateAt.first + 40));
+            rirezi::setProperty(*gui, reference(box), PROPERTY_Y,
+                                std::int16_t(templateAt.second + 30));
+            closedAt = position(box);
+            clickBox(box, 1);
+        }));
+        QVERIFY(closedAt != templateAt);
+        QVERIFY(whileOpen(box, [&] {
+            reopenedAt = position(box);
+            clickBox(box, 1);
+        }));
+        QCOMPARE(reopenedAt, closedAt);
+
+        writeProfile(*gui, calc, shell);
+        QVERIFY(restartProgram());
+        QVERIFY(whileOpen(box, [&] {
+            afterRestart = position(box);
+            clickBox(box, 1);
+        }));
+        QCOMPARE(afterRestart, persisted ? closedAt : templateAt);
+    }
+
+    // BASE closed while HYP's loop runs inside its own, then opened again
+    // before that loop ended: the new BASE works, and the old one's end
+    // clears nothing of it.
+    void closedOutOfOrderAndReopened() {
+        calc.stack.push(std::make_unique<BinaryObject>(10));
+        redrawStack(calc, 1, 4);
+        bool baseReopened = false, hypRan = false;
+        QVERIFY(whileOpen(BOX_BASE, [&] {
+            QTimer::singleShot(0, [&] {
+                hypRan = true;
+                clickBox(BOX_BASE, 1); // BASE's loop waits for HYP's
+                QCOMPARE(shell.baseOpen, std::int16_t(0));
+                QTimer::singleShot(0, [&] {
+                    baseReopened = shell.baseOpen == 1;
+                    clickBox(BOX_BASE, 3071); // HEX
+                    QVERIFY(QString::fromStdString(levelOne()).endsWith("# Ah"));
+                    clickBox(BOX_BASE, 1);
+                });
+                sendOpen(BOX_BASE);
+                QCOMPARE(shell.hypOpen, std::int16_t(1));
+                clickBox(BOX_HYP, 1);
+            });
+            sendOpen(BOX_HYP);
+        }));
+        QVERIFY(hypRan);
+        QVERIFY(baseReopened);
+        QCOMPARE(shell.baseOpen + shell.hypOpen, 0);
+    }
+
+    // Hidden with the face, PARTS counts as closed; BASE and HYP stay.
+    void onlyPartsHidesWithTheFace_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<bool>("hides");
+        QTest::newRow("BASE") << BOX_BASE << false;
+        QTest::newRow("PARTS") << BOX_PARTS << true;
+        QTest::newRow("HYP") << BOX_HYP << false;
+    }
+    void onlyPartsHidesWithTheFace() {
+        QFETCH(Box, box);
+        QFETCH(bool, hides);
+        std::int16_t* const flags[] = {&shell.baseOpen, &shell.partsOpen, &shell.hypOpen};
+        std::int16_t& open = *flags[box];
+        std::int16_t openWhenHidden = -1;
+        bool hidden = false;
+        QVERIFY(whileOpen(box, [&] {
+            QCOMPARE(open, std::int16_t(1));
+            rirezi::setProperty(*gui, face->window, PROPERTY_VISIBLE, 0);
+            hidden = !gui->platform.isVisible(reference(box).window);
+            openWhenHidden = open;
+            dismissWindow(*gui, reference(box), 0);
+        }));
+        QCOMPARE(hidden, hides);
+        QCOMPARE(openWhenHidden, std::int16_t(hides ? 0 : 1));
+        QCOMPARE(shell.basePosSaved + shell.partsPosSaved + shell.hypPosSaved, 0);
+    }
+
+    // The face's Close dismisses the open boxes without taking positions.
+    void faceCloseDismissesTheBoxes() {
+        QVERIFY(whileOpen(BOX_BASE, [&] {
+            QTimer::singleShot(
+                0, [&] { gui->platform.send(face->window.window, platform::WM_CLOSE); });
+            sendOpen(BOX_HYP);
+        }));
+        QCOMPARE(shell.baseOpen + shell.hypOpen, 0);
+        QCOMPARE(shell.basePosSaved + shell.hypPosSaved, 0);
+        QVERIFY(gui->platform.isDismissed(face->window.window));
+    }
+};
+
+QTEST_MAIN(ToolBoxesTest)
+#include "tool_boxes_test.moc"
