@@ -71,8 +71,9 @@ run: deps
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
-# The core library, the windowless shell and their tests under ASan,
-# LeakSanitizer and UBSan, in build-asan/. No suppressions.
+# The core library, the profile store, the windowless shell (the profile
+# included) and their tests under ASan, LeakSanitizer and UBSan, in
+# build-asan/. No suppressions.
 check-sanitize: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRIREZI_GUI=OFF \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
@@ -81,15 +82,15 @@ check-sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer targets (clang) in build-fuzz/; only the fuzz targets are
-# built, not the desktop program. Each first runs the inputs of
-# fuzz/regressions/<name> once, whole (faults found before, some of them
-# long and slow to run, so they are not mutated), then FUZZ_SECONDS on a
-# working copy of its seed corpus in fuzz/corpus/<name>.
+# built, without the window framework (none of them needs Qt). Each first
+# runs the inputs of fuzz/regressions/<name> once, whole (faults found
+# before, some of them long and slow to run, so they are not mutated), then
+# FUZZ_SECONDS on a working copy of its seed corpus in fuzz/corpus/<name>.
 # The regression inputs run with expressions of every size the limits
 # allow; the mutated key sessions end at a smaller size (keys_fuzzer.cpp).
 fuzz-build: deps
 	@CXX=clang++ CC=clang cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DRIREZI_FUZZ=ON >/dev/null
+	  -DRIREZI_FUZZ=ON -DRIREZI_GUI=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
 
 fuzz: fuzz-build

@@ -1,10 +1,10 @@
 // Arbitrary bytes as "RIREZI.INI". readProfile takes what it can make sense
 // of and never writes; writeProfile then stores the fields it read, so that
 // a fresh run reads the same fields back, and the rewritten file keeps every
-// other value the file held. The profile runs through the real framework on
-// Qt's offscreen platform, in a folder of its own (in memory where /dev/shm
-// exists, as every input writes the file several times).
-#include <QApplication>
+// other value the file held. The profile runs through the program's own
+// profile code on the profile store, without any window system, in a folder
+// of its own (in memory where /dev/shm exists, as every input writes the
+// file several times).
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -19,12 +19,12 @@
 #include "engine/settings.h"
 #include "engine/stack_display.h"
 #include "fuzz/fuzz_support.h"
-#include "gui/platform/profile.h"
-#include "gui/platform/profile_format.h"
 #include "objects/diagnostics.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
-#include "shell/windows/profile.h"
+#include "shell/core/profile.h"
+#include "store/profile.h"
+#include "store/profile_format.h"
 
 using namespace rirezi;
 using rirezi::fuzz::fail;
@@ -32,7 +32,6 @@ using rirezi::fuzz::fail;
 namespace {
 
 std::filesystem::path folder;
-Gui* gui = nullptr;
 
 void removeFolder() {
     std::error_code ignored;
@@ -69,10 +68,10 @@ struct Run {
     ShellState shell;
     int baseMode = 0, formatMode = 0, angleMode = 0;
 
-    explicit Run(Gui& gui) {
+    Run() {
         initCalculator(calc);
         resetEngineSettings();
-        readProfile(gui, calc, shell);
+        readProfile(calc, shell);
         baseMode = rirezi::baseMode;
         formatMode = rirezi::formatMode;
         angleMode = rirezi::angleMode;
@@ -124,9 +123,9 @@ void compare(const Run& a, const Run& b) {
 
 // The values the rewritten file must hold: those of the input, with the
 // program's own keys as written.
-platform::ProfileValues expectedAfterWrite(std::string_view input, std::string_view written) {
-    platform::ProfileValues expected = *platform::parseProfile(input);
-    const platform::ProfileValues own = *platform::parseProfile(written);
+store::ProfileValues expectedAfterWrite(std::string_view input, std::string_view written) {
+    store::ProfileValues expected = *store::parseProfile(input);
+    const store::ProfileValues own = *store::parseProfile(written);
     for (const auto& entry : own.entries())
         expected.set(entry.path, entry.bytes);
     return expected;
@@ -157,41 +156,29 @@ void keepPathsOfArguments(int& argc, char**& argv) {
 
 } // namespace
 
-// Fontconfig, under Qt's font database, keeps some of its caches until the
-// process ends without a pointer that the leak checker can see.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     discardDiagnostics();
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int qtArgc = 1;
-    static char name[] = "profile_fuzzer";
-    static char* qtArgv[] = {name, nullptr};
-    // Both live as long as the process. The framework is made here, before
-    // the inputs, because the fonts it measures keep memory of their own.
-    new QApplication(qtArgc, qtArgv);
-    gui = new Gui;
     keepPathsOfArguments(*argc, *argv);
     enterOwnFolder();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > platform::PROFILE_SIZE_LIMIT) return 0; // never opened at all
+    if (size > store::PROFILE_SIZE_LIMIT) return 0; // never opened at all
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    if (!platform::parseProfile(input)) return 0; // nor is this
+    if (!store::parseProfile(input)) return 0; // nor is this
     writeFile(input);
-    const Run first(*gui);
+    const Run first;
     if (readFile() != input) fail("reading changed the file", "");
-    writeProfile(*gui, first.calc, first.shell);
+    writeProfile(first.calc, first.shell);
     const std::string rewritten = readFile();
-    const Run second(*gui);
+    const Run second;
     compare(first, second);
 
     // Only the program's keys change; everything else the file held stays.
     ::unlink(PROFILE_FILE);
-    writeProfile(*gui, first.calc, first.shell); // the program's keys alone
-    if (*platform::parseProfile(rewritten) != expectedAfterWrite(input, readFile()))
+    writeProfile(first.calc, first.shell); // the program's keys alone
+    if (*store::parseProfile(rewritten) != expectedAfterWrite(input, readFile()))
         fail("a rewrite lost or changed other values", "");
     return 0;
 }

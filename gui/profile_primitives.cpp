@@ -1,67 +1,40 @@
 #include "gui/profile_primitives.h"
 
-#include <cstring>
+#include <type_traits>
+
+#include "store/profile_data.h"
 
 namespace rirezi {
 
-namespace {
-
-bool refused(const char* app, const char* key, std::size_t count) {
-    return app == nullptr || key == nullptr || count == 0;
-}
-
-} // namespace
+// The framework's handles are the store's.
+static_assert(std::is_same_v<ProfileHandle, store::ProfileHandle>);
 
 ProfileHandle openProfile(Gui& gui, const std::string& fileName) {
-    return gui.platform.openProfile(fileName);
+    return gui.platform.profiles().open(fileName);
 }
 
 int closeProfile(Gui& gui, ProfileHandle profile) {
-    return gui.platform.closeProfile(profile) ? 0 : -1;
+    return gui.platform.profiles().close(profile) ? 0 : -1;
 }
 
 int readProfileData(Gui& gui, ProfileHandle profile, const char* app, const char* key, void* buffer,
                     std::size_t count, std::size_t size) {
-    if (refused(app, key, count) || buffer == nullptr) return -1;
-    const auto value = gui.platform.readProfile(profile, app, key);
-    if (!value || value->size() != count * size) return -1;
-    std::memcpy(buffer, value->data(), value->size());
-    return 0;
+    return store::readProfileData(gui.platform.profiles(), profile, app, key, buffer, count, size);
 }
 
 int writeProfileData(Gui& gui, ProfileHandle profile, const char* app, const char* key,
                      const void* data, std::size_t count, std::size_t size) {
-    if (refused(app, key, count) || data == nullptr) return -1;
-    const std::string bytes(static_cast<const char*>(data), count * size);
-    return gui.platform.writeProfile(profile, app, key, bytes) ? 0 : -1;
+    return store::writeProfileData(gui.platform.profiles(), profile, app, key, data, count, size);
 }
 
 int readProfileTexts(Gui& gui, ProfileHandle profile, const char* app, const char* key,
                      std::vector<std::string>& texts, std::size_t count) {
-    if (refused(app, key, count)) return -1;
-    const auto value = gui.platform.readProfile(profile, app, key);
-    if (!value) return -1;
-    texts.clear();
-    std::size_t at = 0;
-    while (texts.size() < count && at < value->size()) {
-        std::size_t zero = value->find('\0', at);
-        if (zero == std::string::npos) zero = value->size();
-        texts.push_back(value->substr(at, zero - at));
-        at = zero + 1;
-    }
-    if (value->empty()) texts.emplace_back(); // an empty value is one empty text
-    return 0;
+    return store::readProfileTexts(gui.platform.profiles(), profile, app, key, texts, count);
 }
 
 int writeProfileTexts(Gui& gui, ProfileHandle profile, const char* app, const char* key,
                       const std::vector<std::string>& texts) {
-    if (refused(app, key, texts.size())) return -1;
-    std::string bytes;
-    for (const std::string& text : texts) {
-        bytes += text;
-        bytes += '\0';
-    }
-    return gui.platform.writeProfile(profile, app, key, bytes) ? 0 : -1;
+    return store::writeProfileTexts(gui.platform.profiles(), profile, app, key, texts);
 }
 
 } // namespace rirezi

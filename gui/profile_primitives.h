@@ -1,6 +1,7 @@
 #pragma once
 // The profile primitives: a private profile file of (application, key) ->
-// bytes, each value kept with its exact size.
+// bytes, each value kept with its exact size, in the framework's profile
+// store (store/profile.h, store/profile_data.h).
 //
 // The reads and writes answer 0 on success and -1 on failure, and refuse
 // (-1) a null application or key name and a count of zero.

@@ -7,10 +7,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "gui/platform/message_file.h"
 #include "gui/platform/presentation.h"
 #include "gui/platform/state.h"
 #include "gui/platform/widgets.h"
+#include "store/message_file.h"
 
 // The artwork, help pages and other files compiled into the program; the
 // library that holds them is static, so the program registers them itself.
@@ -414,14 +414,16 @@ bool Platform::isQuitting() const { return s->quitting; }
 
 std::optional<std::string> Platform::messageText(const std::string& file,
                                                  std::uint32_t number) const {
-    if (QFileInfo(QString::fromStdString(file)).isAbsolute()) return readMessage(file, number);
+    if (QFileInfo(QString::fromStdString(file)).isAbsolute())
+        return store::readMessage(file, number);
     // Installed, the program is in bin/ and its data in share/rirezi/; the
     // build defines the way from one to the other (RIREZI_DATA_FROM_PROGRAM).
     const std::string installed = s->programDirectory + "/" RIREZI_DATA_FROM_PROGRAM;
     for (const std::string& dir :
          {QDir::currentPath().toStdString(), s->programDirectory, installed}) {
         const std::string path = dir + "/" + file;
-        if (QFileInfo::exists(QString::fromStdString(path))) return readMessage(path, number);
+        if (QFileInfo::exists(QString::fromStdString(path)))
+            return store::readMessage(path, number);
     }
     return std::nullopt;
 }
@@ -432,26 +434,9 @@ void Platform::setProgramDirectory(std::string directory) {
 
 const std::string& Platform::programDirectory() const { return s->programDirectory; }
 
-ProfileHandle Platform::openProfile(const std::string& path) { return s->profiles.open(path); }
+store::ProfileStore& Platform::profiles() { return s->profiles; }
 
-bool Platform::closeProfile(ProfileHandle profile) { return s->profiles.close(profile); }
-
-std::optional<std::size_t> Platform::profileSize(ProfileHandle profile, const std::string& app,
-                                                 const std::string& key) const {
-    auto value = s->profiles.read(profile, app, key);
-    if (!value) return std::nullopt;
-    return value->size();
-}
-
-std::optional<std::string> Platform::readProfile(ProfileHandle profile, const std::string& app,
-                                                 const std::string& key) const {
-    return s->profiles.read(profile, app, key);
-}
-
-bool Platform::writeProfile(ProfileHandle profile, const std::string& app, const std::string& key,
-                            std::string_view bytes) {
-    return s->profiles.write(profile, app, key, bytes);
-}
+const store::ProfileStore& Platform::profiles() const { return s->profiles; }
 
 ResourceModule& Platform::module(ModuleHandle handle) {
     return handle < s->modules.size() ? s->modules[handle] : s->modules[0];

@@ -34,6 +34,10 @@
 class QWidget;
 class QPainter;
 
+namespace rirezi::store {
+class ProfileStore;
+}
+
 namespace rirezi::platform {
 
 // The Qt widget behind a window class.
@@ -316,15 +320,10 @@ class Platform {
     void setProgramDirectory(std::string directory);
     const std::string& programDirectory() const;
 
-    // Profiles: (application, key) -> bytes, kept with their exact size.
-    ProfileHandle openProfile(const std::string& path);
-    bool closeProfile(ProfileHandle profile);
-    std::optional<std::size_t> profileSize(ProfileHandle profile, const std::string& app,
-                                           const std::string& key) const;
-    std::optional<std::string> readProfile(ProfileHandle profile, const std::string& app,
-                                           const std::string& key) const;
-    bool writeProfile(ProfileHandle profile, const std::string& app, const std::string& key,
-                      std::string_view bytes);
+    // Profiles: (application, key) -> bytes, kept with their exact size,
+    // in the store the profile primitives open them in.
+    store::ProfileStore& profiles();
+    const store::ProfileStore& profiles() const;
 
     // Help instances: a help window over the HTML pages of a help library.
     Hwnd createHelpInstance(const HelpInit& init);

@@ -20,7 +20,7 @@
 
 #include "gui/platform/platform.h"
 #include "gui/platform/presentation.h"
-#include "gui/platform/profile.h"
+#include "store/profile.h"
 
 class QKeyEvent;
 class QSvgRenderer;
@@ -126,7 +126,7 @@ struct Platform::State {
     std::unique_ptr<QAbstractNativeEventFilter> nativeWatcher; // native_events.cpp
     double dialogUnit = 2.0;
     std::string programDirectory;
-    ProfileStore profiles;
+    store::ProfileStore profiles;
     KeyContext key;
 
     WindowRecord* find(Hwnd hwnd) const {

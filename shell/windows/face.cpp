@@ -5,14 +5,14 @@
 #include "gui/default_handling.h"
 #include "gui/help.h"
 #include "gui/window_protocol.h"
-#include "shell/windows/face_clipboard.h"
 #include "shell/core/face_code_page.h"
+#include "shell/core/key_routing.h"
+#include "shell/core/profile.h"
+#include "shell/windows/face_clipboard.h"
 #include "shell/windows/face_fonts.h"
 #include "shell/windows/face_menu.h"
-#include "shell/core/key_routing.h"
 #include "shell/windows/key_tooltips.h"
 #include "shell/windows/own_windows.h"
-#include "shell/windows/profile.h"
 #include "shell/windows/tool_windows.h"
 
 namespace rirezi {
@@ -20,8 +20,8 @@ namespace rirezi {
 namespace {
 
 // The profile, read once as the face is loaded and written by Save.
-void readSavedProfile(Face& face) { readProfile(face.gui, face.calc, face.shell); }
-void saveProfile(Face& face) { writeProfile(face.gui, face.calc, face.shell); }
+void readSavedProfile(Face& face) { readProfile(face.calc, face.shell); }
+void saveProfile(Face& face) { writeProfile(face.calc, face.shell); }
 
 // The routing's virtual keys from the platform's.
 VirtualKey routingKey(std::uint16_t vk) {

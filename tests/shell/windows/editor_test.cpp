@@ -12,11 +12,11 @@
 #include "engine/variables.h"
 #include "gui/control_classes.h"
 #include "gui/window_protocol.h"
+#include "shell/core/profile.h"
 #include "shell/windows/about_box.h"
 #include "shell/windows/editor_window.h"
 #include "shell/windows/face.h"
 #include "shell/windows/face_menu.h"
-#include "shell/windows/profile.h"
 #include "shell/windows/tool_windows.h"
 #include "shell/windows/variables_window.h"
 #include "tests/shell/windows/window_fixture.h"
@@ -263,7 +263,7 @@ class EditorTest : public QObject, test::ProgramUnderTest {
         // Saved and read back by the next run, it comes back there too.
         gui->platform.send(face->window.window, platform::WM_COMMAND, MENU_SAVE);
         shell = {};
-        readProfile(*gui, calc, shell);
+        readProfile(calc, shell);
         place = {};
         runEditor(EditorOwner::Desktop, [&, this] {
             place = {property(editor(), PROPERTY_X), property(editor(), PROPERTY_Y),

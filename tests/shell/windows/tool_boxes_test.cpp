@@ -14,9 +14,9 @@
 #include "gui/window_protocol.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
+#include "shell/core/profile.h"
 #include "shell/windows/face.h"
 #include "shell/windows/face_menu.h"
-#include "shell/windows/profile.h"
 #include "shell/windows/tool_windows.h"
 #include "tests/shell/windows/window_fixture.h"
 
@@ -286,7 +286,7 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
         }));
         QCOMPARE(reopenedAt, closedAt);
 
-        writeProfile(*gui, calc, shell);
+        writeProfile(calc, shell);
         QVERIFY(restartProgram());
         QVERIFY(whileOpen(box, [&] {
             afterRestart = position(box);

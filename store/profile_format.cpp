@@ -1,8 +1,8 @@
-#include "gui/platform/profile_format.h"
+#include "store/profile_format.h"
 
 #include <cstdint>
 
-namespace rirezi::platform {
+namespace rirezi::store {
 
 namespace {
 
@@ -459,4 +459,4 @@ std::string formatProfile(const ProfileValues& values) {
     return out;
 }
 
-} // namespace rirezi::platform
+} // namespace rirezi::store

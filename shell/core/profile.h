@@ -5,11 +5,12 @@
 //
 // Shorts are stored as exactly 2 bytes, little-endian; texts as their
 // characters and one zero byte. A short stored with any other size is
-// ignored. The file is opened and closed around each operation; a file that
-// cannot be opened (or created) means nothing is read or written.
+// ignored. The file is opened and closed around each operation, in a
+// profile store of its own (store/profile.h), so neither needs the window
+// framework; a file that cannot be opened (or created) means nothing is
+// read or written.
 
 #include "engine/calculator.h"
-#include "gui/gui.h"
 #include "shell/core/shell_state.h"
 
 namespace rirezi {
@@ -22,11 +23,11 @@ inline constexpr const char* PROFILE_APP = "RIREZI";
 // values are in range. The two texts become "23" and "9" when absent. An
 // out-of-range mode stays in its field and changes no running mode. The
 // digit count is left alone: the settings dialog sets it.
-void readProfile(Gui& gui, Calculator& calc, ShellState& shell);
+void readProfile(Calculator& calc, ShellState& shell);
 
 // Writes the 24 keys from `shell`; a key the file refuses does not stop the
 // others. The calculator is not read: the profile holds what the settings
 // dialog accepted, not the running modes.
-void writeProfile(Gui& gui, const Calculator& calc, const ShellState& shell);
+void writeProfile(const Calculator& calc, const ShellState& shell);
 
 } // namespace rirezi

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-namespace rirezi::platform {
+namespace rirezi::store {
 
 inline constexpr std::size_t MESSAGE_TEXT_LIMIT = 1023;
 
@@ -24,4 +24,4 @@ inline constexpr std::size_t MESSAGE_TEXT_LIMIT = 1023;
 // cannot be read or holds no such message.
 std::optional<std::string> readMessage(const std::string& path, std::uint32_t number);
 
-} // namespace rirezi::platform
+} // namespace rirezi::store

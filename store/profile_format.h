@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rirezi::platform {
+namespace rirezi::store {
 
 // Path -> bytes, in the order in which the paths first appeared.
 class ProfileValues {
@@ -61,4 +61,4 @@ std::optional<ProfileValues> parseProfile(std::string_view text);
 // The file that holds values, one section per first path component.
 std::string formatProfile(const ProfileValues& values);
 
-} // namespace rirezi::platform
+} // namespace rirezi::store

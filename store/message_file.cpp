@@ -1,10 +1,10 @@
-#include "gui/platform/message_file.h"
+#include "store/message_file.h"
 
 #include <charconv>
 #include <fstream>
 #include <string_view>
 
-namespace rirezi::platform {
+namespace rirezi::store {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::optional<std::string> readMessage(const std::string& path, std::uint32_t nu
     return text;
 }
 
-} // namespace rirezi::platform
+} // namespace rirezi::store

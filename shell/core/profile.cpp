@@ -1,11 +1,11 @@
-#include "shell/windows/profile.h"
+#include "shell/core/profile.h"
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/settings.h"
-#include "gui/profile_primitives.h"
 #include "objects/real_object.h"
+#include "store/profile_data.h"
 
 namespace rirezi {
 
@@ -53,34 +53,34 @@ constexpr const char* DEFAULT_DIGITS_TEXT = "9";
 
 // Both operations on one open profile.
 struct OpenProfile {
-    Gui& gui;
-    ProfileHandle handle;
+    store::ProfileStore& store;
+    store::ProfileHandle handle;
 };
 
 // Only a value of exactly 2 bytes is read; the field keeps its value
 // otherwise. The bytes are little-endian whatever the machine's order.
 void readShort(OpenProfile p, ShellState& shell, ShortKey key) {
     unsigned char bytes[2];
-    if (readProfileData(p.gui, p.handle, PROFILE_APP, key.name, bytes, 1, 2) == 0)
+    if (store::readProfileData(p.store, p.handle, PROFILE_APP, key.name, bytes, 1, 2) == 0)
         shell.*key.field = std::int16_t(bytes[0] | bytes[1] << 8);
 }
 
 void writeShort(OpenProfile p, const ShellState& shell, ShortKey key) {
     const auto value = std::uint16_t(shell.*key.field);
     const unsigned char bytes[2] = {std::uint8_t(value & 0xFF), std::uint8_t(value >> 8)};
-    writeProfileData(p.gui, p.handle, PROFILE_APP, key.name, bytes, 1, 2);
+    store::writeProfileData(p.store, p.handle, PROFILE_APP, key.name, bytes, 1, 2);
 }
 
 // The characters up to the first zero byte; false when the key is absent.
 bool readText(OpenProfile p, const char* key, std::string& text) {
     std::vector<std::string> texts;
-    if (readProfileTexts(p.gui, p.handle, PROFILE_APP, key, texts, 1) != 0) return false;
+    if (store::readProfileTexts(p.store, p.handle, PROFILE_APP, key, texts, 1) != 0) return false;
     text = texts.empty() ? std::string() : texts.front();
     return true;
 }
 
 void writeText(OpenProfile p, const char* key, const std::string& text) {
-    writeProfileTexts(p.gui, p.handle, PROFILE_APP, key, {text});
+    store::writeProfileTexts(p.store, p.handle, PROFILE_APP, key, {text});
 }
 
 // As the settings dialog applies its angle buttons: the unit of the
@@ -115,8 +115,9 @@ void readModes(OpenProfile p, Calculator& calc, ShellState& shell) {
 
 } // namespace
 
-void readProfile(Gui& gui, Calculator& calc, ShellState& shell) {
-    const OpenProfile p{gui, openProfile(gui, PROFILE_FILE)};
+void readProfile(Calculator& calc, ShellState& shell) {
+    store::ProfileStore profiles;
+    const OpenProfile p{profiles, profiles.open(PROFILE_FILE)};
     if (!p.handle) return;
     for (const ShortKey& key : POSITION_KEYS)
         readShort(p, shell, key);
@@ -129,11 +130,12 @@ void readProfile(Gui& gui, Calculator& calc, ShellState& shell) {
         shell.displayWidthText = DEFAULT_WIDTH_TEXT;
     if (!readText(p, DIGITS_TEXT_KEY, shell.digitsText)) shell.digitsText = DEFAULT_DIGITS_TEXT;
     readModes(p, calc, shell);
-    closeProfile(gui, p.handle);
+    profiles.close(p.handle);
 }
 
-void writeProfile(Gui& gui, const Calculator&, const ShellState& shell) {
-    const OpenProfile p{gui, openProfile(gui, PROFILE_FILE)};
+void writeProfile(const Calculator&, const ShellState& shell) {
+    store::ProfileStore profiles;
+    const OpenProfile p{profiles, profiles.open(PROFILE_FILE)};
     if (!p.handle) return;
     for (const ShortKey& key : POSITION_KEYS)
         writeShort(p, shell, key);
@@ -142,7 +144,7 @@ void writeProfile(Gui& gui, const Calculator&, const ShellState& shell) {
     writeText(p, DIGITS_TEXT_KEY, shell.digitsText);
     for (const ShortKey& key : {BASE_KEY, FORMAT_KEY, ANGLE_KEY})
         writeShort(p, shell, key);
-    closeProfile(gui, p.handle);
+    profiles.close(p.handle);
 }
 
 } // namespace rirezi

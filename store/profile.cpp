@@ -1,4 +1,4 @@
-#include "gui/platform/profile.h"
+#include "store/profile.h"
 
 #include <cerrno>
 #include <climits>
@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace rirezi::platform {
+namespace rirezi::store {
 
 namespace {
 
@@ -138,4 +138,4 @@ bool ProfileStore::write(ProfileHandle profile, const std::string& app, const st
     return true;
 }
 
-} // namespace rirezi::platform
+} // namespace rirezi::store

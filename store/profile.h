@@ -10,15 +10,18 @@
 // PROFILE_SIZE_LIMIT or whose paths pass PROFILE_PATHS_LIMIT cannot be
 // opened: nothing is read from it and nothing is written over it.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "gui/platform/message.h"
-#include "gui/platform/profile_format.h"
+#include "store/profile_format.h"
 
-namespace rirezi::platform {
+namespace rirezi::store {
+
+// Names one open profile; 0 names none.
+using ProfileHandle = std::uint32_t;
 
 // Far more than any profile holds (the program's own takes under 1 KiB).
 inline constexpr std::size_t PROFILE_SIZE_LIMIT = 1 << 20;
@@ -48,4 +51,4 @@ class ProfileStore {
     ProfileHandle next = 1;
 };
 
-} // namespace rirezi::platform
+} // namespace rirezi::store
