@@ -6,9 +6,9 @@
 #include "gui/default_handling.h"
 #include "gui/window_protocol.h"
 #include "shell/core/key_routing.h"
+#include "shell/core/tool_buttons.h"
 #include "shell/windows/key_tooltips.h"
 #include "shell/windows/own_windows.h"
-#include "shell/core/tool_buttons.h"
 
 namespace rirezi {
 

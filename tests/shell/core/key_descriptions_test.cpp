@@ -4,8 +4,8 @@
 #include "engine/entry.h"
 #include "engine/key_help.h"
 #include "shell/core/face_code_page.h"
-#include "shell/core/key_routing.h"
 #include "shell/core/key_descriptions.h"
+#include "shell/core/key_routing.h"
 #include "tests/support/calc_fixture.h"
 
 namespace rirezi {

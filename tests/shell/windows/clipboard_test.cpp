@@ -13,9 +13,9 @@
 #include "engine/settings.h"
 #include "engine/stack_display.h"
 #include "gui/window_protocol.h"
+#include "shell/core/face_code_page.h"
 #include "shell/windows/face.h"
 #include "shell/windows/face_clipboard.h"
-#include "shell/core/face_code_page.h"
 #include "shell/windows/face_menu.h"
 #include "tests/shell/windows/window_fixture.h"
 

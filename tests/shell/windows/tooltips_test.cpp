@@ -10,8 +10,8 @@
 
 #include "engine/command_help.h"
 #include "gui/window_protocol.h"
-#include "shell/windows/face_menu.h"
 #include "shell/core/key_descriptions.h"
+#include "shell/windows/face_menu.h"
 #include "shell/windows/tool_boxes.h"
 #include "shell/windows/tool_windows.h"
 #include "tests/shell/windows/window_fixture.h"
