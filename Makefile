@@ -13,7 +13,7 @@
 PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev bison \
             qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev \
             fonts-dejavu-core desktop-file-utils appstream groff-base mandoc \
-            clang libclang-rt-14-dev libbenchmark-dev dc hyperfine
+            clang clang-format libclang-rt-14-dev libbenchmark-dev dc hyperfine
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
