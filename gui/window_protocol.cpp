@@ -49,7 +49,7 @@ int createWindow(Gui& gui, GuiWindow& w, const GuiWindow& owner) {
         reportRuntimeError(gui, ERROR_WINDOW_LOAD_FAILED, p.lastError());
         return 0;
     }
-    // 1. The per-window record, and the frame procedure in front.
+    // The per-window record, and the frame procedure in front.
     auto record = std::make_shared<FrameRecord>();
     record->id = w.id;
     record->previous = p.procedure(hwnd);
@@ -58,14 +58,14 @@ int createWindow(Gui& gui, GuiWindow& w, const GuiWindow& owner) {
         return frameProcedure(gui, h, m, a, b, previous);
     });
     w.window = hwnd;
-    // 2. The client.
+    // The client: a frame's client window, else the window itself.
     const Hwnd client = frame ? p.frameClient(hwnd) : 0;
     w.client = client ? client : hwnd;
-    // 3. A frame's controls answer to its client.
+    // A frame's controls answer to its client.
     if (frame)
         for (Hwnd child : p.children(w.client))
             p.setOwner(child, w.client);
-    // 4. to 6. Menu, accelerator table and icon of the same id.
+    // Menu, accelerator table and icon of the same id.
     if (const Hwnd menu = p.loadMenu(hwnd, w.module, w.id)) {
         p.subclass(menu,
                    [&gui, previous = p.procedure(menu)](Hwnd h, Msg m, MsgParam a, MsgParam b) {
@@ -75,14 +75,14 @@ int createWindow(Gui& gui, GuiWindow& w, const GuiWindow& owner) {
     }
     if (const AccelHandle accel = p.loadAccelTable(w.module, w.id)) p.setAccelTable(hwnd, accel);
     if (const ImageHandle icon = p.loadPointer(w.module, w.id)) p.setWindowIcon(hwnd, icon);
-    // 7. The frame fits itself around menu and client.
+    // The frame fits itself around menu and client.
     p.send(hwnd, WM_UPDATEFRAME, 0, 0);
-    // 8. The control to focus first.
+    // The control to focus first.
     if (frame || w.isKind(KIND_DIALOG)) {
         const Hwnd first = p.firstTabStop(w.client);
         record->firstFocus = first ? first : w.client;
     }
-    // 9.
+    // The client is told that the window is loaded.
     sendToWindow(gui, w.client, WM_GUIWINDOWLOADED, 0, 0);
     return 1;
 }

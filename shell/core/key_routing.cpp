@@ -48,7 +48,7 @@ int keyForCharacter(int ch) {
 
 RouteOutcome handled() { return {true, false, false}; }
 
-// Branch 1: a virtual key, first by its character, then by the key itself.
+// A virtual key, first by its character, then by the key itself.
 bool virtualKeyBranch(Calculator& calc, const KeyEvent& event) {
     if (int id = keyForCharacter(event.ch)) {
         pressKey(calc, id);
@@ -84,7 +84,7 @@ void escape(Calculator& calc) {
     runSlot(calc, *findKey(KEY_ON), 2);
 }
 
-// Branch 2: a plain character is mapped to its key or typed (typeText
+// A plain character is mapped to its key or typed (typeText
 // leaves out the other control characters).
 void characterBranch(Calculator& calc, int ch) {
     if (ch == 11 || ch == 13) {

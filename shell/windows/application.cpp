@@ -21,7 +21,7 @@ std::string withExtension(const char* name, const char* extension) {
     return std::string(name) + extension;
 }
 
-// Step 7: the entry in the window list, then the face's own loop.
+// Running the face: its entry in the window list, then its own loop.
 void runFace(Gui& gui, Face& face, const Application& app) {
     gui.platform.addSwitchEntry(face.window.window, app.title);
     gui.mainWindow = face.window.window;
@@ -56,32 +56,34 @@ int runApplication(int argc, char** argv) {
     if (answeredFromTheCommandLine(argc, argv)) return 0;
     platform::Platform::setApplicationId(APPLICATION_ID);
     QApplication qt(argc, argv);
-    // 1. The framework, the window that had the focus, the message hook.
-    // 3. The arguments, kept for the framework.
+    // The framework, which keeps the arguments; the window that had the
+    // focus, to give it back at the end; the message hook.
     Gui gui(argc, argv);
     const Hwnd focusAtStart = gui.platform.focus();
     installMessageHook(gui);
-    // 2. The program's names.
+    // The program's message file, help file, process id and title.
     Application app;
     app.messageFile = withExtension(PROGRAM_NAME, ".msg");
     app.helpFile = withExtension(PROGRAM_NAME, ".hlp");
     app.processId = ::getpid();
     app.title = PROGRAM_TITLE;
     useMessageFile(gui, app.messageFile.c_str());
-    // 4. The window classes.
+    // The window classes.
     registerControlClasses(gui);
     registerAboutClass(gui);
-    // 5. Help; without it the program runs on, and the Help commands do nothing.
+    // The face's template and menu, and help; without help the program runs
+    // on, and the Help commands do nothing.
     addFaceTemplate(gui.platform);
     addFaceMenu(gui.platform);
     createHelpInstance(gui, app.title.c_str(), app.helpFile.c_str(), HELP_TABLE);
-    // 6. and 7. The face, loaded with the desktop as owner, then run.
+    // The face, loaded with the desktop as owner, then run.
     Calculator calc;
     initCalculator(calc);
     ShellState shell;
     Face face{gui, calc, shell, {}, {}};
     if (createFace(face)) runFace(gui, face, app);
-    // 8. to 10.
+    // At the end: help goes, the focus goes back where it was, and the
+    // exit code is the one the face's loop ended with.
     destroyHelpInstance(gui);
     if (focusAtStart && gui.platform.isWindow(focusAtStart)) gui.platform.setFocus(focusAtStart);
     app.exitCode = gui.exitCode;
