@@ -22,7 +22,8 @@ namespace rirezi {
 // The reference of a window: the face's own, or one of Face::windows.
 GuiWindow& referenceOf(Face& face, OwnWindow window);
 
-// Names the window's template, kind and procedure in its reference.
+// Names the window's template, kind and procedure in its reference; the
+// face is loaded with it at start-up (createFace).
 void initOwnWindow(Face& face, OwnWindow window);
 
 // The opener: unless the window is open, adds its template the first time,
@@ -52,8 +53,9 @@ void dismissOwnWindows(Face& face);
 // The face was hidden: the open windows that hide with it hide.
 void hideWithFace(Face& face);
 
-// The procedure of a window with messages of its own: the shared step, then
-// the record's messages, then the dialog default handling.
+// The procedure of every own dialog (all but the About box, whose client's
+// class has its own): the shared step, then the window's own messages
+// (faceMessages, settingsMessages, ...), then the dialog default handling.
 MsgResult ownWindowProcedure(Face& face, OwnWindow window, Hwnd hwnd, Msg msg, MsgParam mp1,
                              MsgParam mp2);
 
