@@ -135,7 +135,7 @@ RouteOutcome routeClick(Calculator& calc, ShellState& shell, int id) {
         pressKey(calc, KEY_SIGN);
         RouteOutcome outcome = handled();
         if (calc.editRequested) {
-            if (shell.editorOpen)
+            if (shell.windows[OwnWindow::Editor].open)
                 calc.editRequested = 0;
             else
                 outcome.openEditor = true;

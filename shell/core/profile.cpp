@@ -1,10 +1,12 @@
 #include "shell/core/profile.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/settings.h"
 #include "objects/real_object.h"
+#include "shell/core/own_window_records.h"
 #include "store/profile_data.h"
 
 namespace rirezi {
@@ -18,28 +20,31 @@ struct ShortKey {
     ShortField field;
 };
 
-// Keys 1 to 18, in the order in which both operations handle them; the
-// display width, the two texts and the three modes follow them.
-constexpr ShortKey POSITION_KEYS[] = {
-    {"SaveOnExit", &ShellState::saveOnExit},
-    {"kelvariablesset", &ShellState::mainPosSaved},
-    {"kelx", &ShellState::mainX},
-    {"kely", &ShellState::mainY},
-    {"partsvariablesset", &ShellState::partsPosSaved},
-    {"partsx", &ShellState::partsX},
-    {"partsy", &ShellState::partsY},
-    {"basevariablesset", &ShellState::basePosSaved},
-    {"basex", &ShellState::baseX},
-    {"basey", &ShellState::baseY},
-    {"settingsvariablesset", &ShellState::settingsPosSaved},
-    {"settingsx", &ShellState::settingsX},
-    {"settingsy", &ShellState::settingsY},
-    {"editorvariablesset", &ShellState::editorPosSaved},
-    {"editorx", &ShellState::editorX},
-    {"editory", &ShellState::editorY},
-    {"editorsizex", &ShellState::editorCx},
-    {"editorsizey", &ShellState::editorCy},
+// Keys 2 to 18 are the saved places of the windows with a profile stem
+// (shell/core/own_window_records.h), in the order of the windows; key 1 is
+// SaveOnExit before them. The display width, the two texts and the three
+// modes follow them.
+constexpr ShortKey SAVE_ON_EXIT_KEY = {"SaveOnExit", &ShellState::saveOnExit};
+
+// One short of a window's saved place under its key.
+struct PlaceKey {
+    std::string name;
+    std::int16_t WindowState::*field;
 };
+
+std::vector<PlaceKey> placeKeys(const OwnWindowRecord& w) {
+    if (!w.profileStem) return {};
+    const std::string stem = w.profileStem;
+    std::vector<PlaceKey> keys = {{stem + "variablesset", &WindowState::placeSaved},
+                                  {stem + "x", &WindowState::x},
+                                  {stem + "y", &WindowState::y}};
+    if (w.keepsSize) {
+        keys.push_back({stem + "sizex", &WindowState::cx});
+        keys.push_back({stem + "sizey", &WindowState::cy});
+    }
+    return keys;
+}
+
 constexpr ShortKey WIDTH_KEY = {"editorwindowwidth", &ShellState::displayWidthSetting};
 constexpr const char* WIDTH_TEXT_KEY = "editorlengde";
 constexpr const char* DIGITS_TEXT_KEY = "talllengde";
@@ -59,16 +64,36 @@ struct OpenProfile {
 
 // Only a value of exactly 2 bytes is read; the field keeps its value
 // otherwise. The bytes are little-endian whatever the machine's order.
-void readShort(OpenProfile p, ShellState& shell, ShortKey key) {
+void readShort(OpenProfile p, const char* name, std::int16_t& field) {
     unsigned char bytes[2];
-    if (store::readProfileData(p.store, p.handle, PROFILE_APP, key.name, bytes, 1, 2) == 0)
-        shell.*key.field = std::int16_t(bytes[0] | bytes[1] << 8);
+    if (store::readProfileData(p.store, p.handle, PROFILE_APP, name, bytes, 1, 2) == 0)
+        field = std::int16_t(bytes[0] | bytes[1] << 8);
+}
+
+void writeShort(OpenProfile p, const char* name, std::int16_t field) {
+    const auto value = std::uint16_t(field);
+    const unsigned char bytes[2] = {std::uint8_t(value & 0xFF), std::uint8_t(value >> 8)};
+    store::writeProfileData(p.store, p.handle, PROFILE_APP, name, bytes, 1, 2);
+}
+
+void readShort(OpenProfile p, ShellState& shell, ShortKey key) {
+    readShort(p, key.name, shell.*key.field);
 }
 
 void writeShort(OpenProfile p, const ShellState& shell, ShortKey key) {
-    const auto value = std::uint16_t(shell.*key.field);
-    const unsigned char bytes[2] = {std::uint8_t(value & 0xFF), std::uint8_t(value >> 8)};
-    store::writeProfileData(p.store, p.handle, PROFILE_APP, key.name, bytes, 1, 2);
+    writeShort(p, key.name, shell.*key.field);
+}
+
+void readPlaces(OpenProfile p, ShellState& shell) {
+    for (const OwnWindowRecord& w : OWN_WINDOWS)
+        for (const PlaceKey& key : placeKeys(w))
+            readShort(p, key.name.c_str(), shell.windows[w.window].*key.field);
+}
+
+void writePlaces(OpenProfile p, const ShellState& shell) {
+    for (const OwnWindowRecord& w : OWN_WINDOWS)
+        for (const PlaceKey& key : placeKeys(w))
+            writeShort(p, key.name.c_str(), shell.windows[w.window].*key.field);
 }
 
 // The characters up to the first zero byte; false when the key is absent.
@@ -119,8 +144,8 @@ void readProfile(Calculator& calc, ShellState& shell) {
     store::ProfileStore profiles;
     const OpenProfile p{profiles, profiles.open(PROFILE_FILE)};
     if (!p.handle) return;
-    for (const ShortKey& key : POSITION_KEYS)
-        readShort(p, shell, key);
+    readShort(p, shell, SAVE_ON_EXIT_KEY);
+    readPlaces(p, shell);
     shell.displayWidthSetting = DEFAULT_WIDTH;
     readShort(p, shell, WIDTH_KEY);
     calc.displayWidth = shell.displayWidthSetting;
@@ -137,8 +162,8 @@ void writeProfile(const Calculator&, const ShellState& shell) {
     store::ProfileStore profiles;
     const OpenProfile p{profiles, profiles.open(PROFILE_FILE)};
     if (!p.handle) return;
-    for (const ShortKey& key : POSITION_KEYS)
-        writeShort(p, shell, key);
+    writeShort(p, shell, SAVE_ON_EXIT_KEY);
+    writePlaces(p, shell);
     writeShort(p, shell, WIDTH_KEY);
     writeText(p, WIDTH_TEXT_KEY, shell.displayWidthText);
     writeText(p, DIGITS_TEXT_KEY, shell.digitsText);

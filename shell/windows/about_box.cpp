@@ -83,17 +83,10 @@ void paint(Gui& gui, Hwnd hwnd, MsgParam mp2) {
     gui.platform.fillRect(*ctx, 0, 0, ctx->cx, ctx->cy, gui.platform.backgroundColour(hwnd));
 }
 
-// The client's procedure. The About box's GuiWindow comes with WM_CREATE,
-// as the loader's creation parameter; until it holds the frame the
-// default handling answers everything.
-MsgResult aboutProcedure(Gui& gui, GuiWindow*& about, Hwnd hwnd, Msg msg, MsgParam mp1,
-                         MsgParam mp2) {
-    if (msg == WM_CREATE)
-        if (const auto* params = toPointer<CreateParams>(mp2))
-            about = static_cast<GuiWindow*>(params->createParam);
-    if (!about || !about->window) return defaultWindowHandling(gui, hwnd, msg, mp1, mp2);
+// The client's own messages.
+std::optional<MsgResult> aboutMessages(Gui& gui, GuiWindow*& about, Hwnd hwnd, Msg msg,
+                                       MsgParam mp1, MsgParam mp2) {
     switch (msg) {
-    case WM_GUIGETWINDOW: *toPointer<GuiWindow>(mp2) = *about; return 0;
     case WM_COMMAND:
         if (lowHalf(mp1) == DID_OK) dismissWindow(gui, *about, 0);
         return 0;
@@ -107,11 +100,28 @@ MsgResult aboutProcedure(Gui& gui, GuiWindow*& about, Hwnd hwnd, Msg msg, MsgPar
     // The client's properties are the frame's.
     case WM_GUIGETPROPERTY:
     case WM_GUISETPROPERTY: return defaultWindowHandling(gui, about->window, msg, mp1, mp2);
-    case WM_WINDOWPOSCHANGED: passOnResize(gui, hwnd, mp1); break;
     case WM_DESTROY: about = nullptr; break;
     default: break;
     }
-    return defaultWindowHandling(gui, hwnd, msg, mp1, mp2);
+    return std::nullopt;
+}
+
+// The client's procedure. The About box's GuiWindow comes with WM_CREATE,
+// as the loader's creation parameter; until then the default handling
+// answers everything, and afterwards the step all own windows share comes
+// first.
+MsgResult aboutProcedure(Gui& gui, GuiWindow*& about, Hwnd hwnd, Msg msg, MsgParam mp1,
+                         MsgParam mp2) {
+    if (msg == WM_CREATE)
+        if (const auto* params = toPointer<CreateParams>(mp2))
+            about = static_cast<GuiWindow*>(params->createParam);
+    if (!about) return defaultWindowHandling(gui, hwnd, msg, mp1, mp2);
+    return sharedWindowStep(
+        gui, *about, hwnd, msg, mp1, mp2, defaultWindowHandling,
+        [&](Hwnd h, Msg m, MsgParam a, MsgParam b) {
+            return aboutMessages(gui, about, h, m, a, b);
+        },
+        [] {});
 }
 
 } // namespace
@@ -128,12 +138,6 @@ bool registerAboutClass(Gui& gui) {
             return aboutProcedure(gui, *about, h, m, a, b);
         },
         CS_SIZEREDRAW, 0);
-}
-
-void runAbout(Face& face) {
-    addAboutTemplate(face.gui.platform);
-    initWindow(face.gui, face.tools.about, ABOUT_WINDOW, KIND_FRAME, {});
-    runWindow(face.gui, face.tools.about, face.window);
 }
 
 } // namespace rirezi

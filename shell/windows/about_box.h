@@ -17,7 +17,4 @@ void addAboutTemplate(platform::Platform& platform);
 // Registers the class of the About box's client window.
 bool registerAboutClass(Gui& gui);
 
-// Loads the About box owned by the face and runs it until it ends.
-void runAbout(Face& face);
-
 } // namespace rirezi

@@ -8,7 +8,7 @@
 // face's procedure (shell/face.cpp), which hands it to the key routing
 // (shell/key_routing.h) and then copies the engine's display lines into
 // the face; menu commands and accelerators open the windows of
-// shell/tool_windows.h or end the program.
+// shell/windows/own_windows.h or end the program.
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,6 @@
 #include "engine/entry.h"
 #include "engine/stack_display.h"
 #include "gui/control_classes.h"
-#include "gui/default_handling.h"
 #include "gui/window_protocol.h"
 #include "shell/core/face_code_page.h"
 #include "shell/windows/own_windows.h"
@@ -38,23 +37,24 @@ DialogTemplate editorTemplate() {
     return t;
 }
 
+GuiWindow& editor(Face& face) { return referenceOf(face, OwnWindow::Editor); }
+
 GuiWindow textField(Face& face) {
     GuiWindow field;
-    findControl(face.gui, face.tools.editor, field, EDITOR_TEXT, "Multi-Line Entry");
+    findControl(face.gui, editor(face), field, EDITOR_TEXT, "Multi-Line Entry");
     return field;
 }
 
 void setUpdates(Face& face, std::int16_t on) {
-    setProperty(face.gui, face.tools.editor, PROPERTY_UPDATE, on);
+    setProperty(face.gui, editor(face), PROPERTY_UPDATE, on);
 }
 
 // The field follows the editor's size with fixed margins.
 void layout(Face& face) {
     Gui& gui = face.gui;
-    const GuiWindow& editor = face.tools.editor;
     const GuiWindow field = textField(face);
-    const int width = getProperty(gui, editor, PROPERTY_WIDTH);
-    const int height = getProperty(gui, editor, PROPERTY_HEIGHT);
+    const int width = getProperty(gui, editor(face), PROPERTY_WIDTH);
+    const int height = getProperty(gui, editor(face), PROPERTY_HEIGHT);
     setProperty(gui, field, PROPERTY_UPDATE, 0);
     setProperty(gui, field, PROPERTY_X, TEXT_LEFT);
     setProperty(gui, field, PROPERTY_WIDTH, std::int16_t(width - TEXT_LEFT - TEXT_RIGHT));
@@ -76,43 +76,21 @@ void takeLevelOne(Calculator& calc) {
     showCommandLine(calc);
 }
 
-// The place and size of the last OK.
-void restorePlace(Face& face) {
-    const ShellState& s = face.shell;
-    if (s.editorPosSaved != 1) return;
-    const GuiWindow& editor = face.tools.editor;
-    setProperty(face.gui, editor, PROPERTY_X, s.editorX);
-    setProperty(face.gui, editor, PROPERTY_Y, s.editorY);
-    setProperty(face.gui, editor, PROPERTY_HEIGHT, s.editorCy);
-    setProperty(face.gui, editor, PROPERTY_WIDTH, s.editorCx);
-}
-
 void fill(Face& face) {
     setUpdates(face, 0);
     takeLevelOne(face.calc);
     refreshDisplay(face);
     setTextProperty(face.gui, textField(face), faceText(face.calc.commandLine));
-    restorePlace(face);
+    restorePlace(face, OwnWindow::Editor, editor(face)); // of the last OK
     layout(face);
-    face.shell.editorOpen = 1;
+    face.shell.windows[OwnWindow::Editor].open = 1;
     setUpdates(face, 1);
-}
-
-void rememberPlace(Face& face) {
-    ShellState& s = face.shell;
-    const GuiWindow& editor = face.tools.editor;
-    s.editorX = getProperty(face.gui, editor, PROPERTY_X);
-    s.editorY = getProperty(face.gui, editor, PROPERTY_Y);
-    s.editorCx = getProperty(face.gui, editor, PROPERTY_WIDTH);
-    s.editorCy = getProperty(face.gui, editor, PROPERTY_HEIGHT);
-    s.editorPosSaved = 1;
 }
 
 // OK: the edited text replaces the command line and is entered. A text
 // that does not parse stays in the command line with its error shown.
 void accept(Face& face) {
-    rememberPlace(face);
-    face.shell.editorOpen = 0;
+    rememberPlace(face, OwnWindow::Editor, editor(face));
     Calculator& calc = face.calc;
     std::string edited;
     getTextProperty(face.gui, edited, textField(face));
@@ -122,7 +100,7 @@ void accept(Face& face) {
     showCommandLine(calc);
     enter(calc);
     refreshDisplay(face);
-    dismissWindow(face.gui, face.tools.editor, 0);
+    closeWindow(face, OwnWindow::Editor);
 }
 
 // Cancel: the line as it was before editing is entered again, so level 1
@@ -130,14 +108,7 @@ void accept(Face& face) {
 void cancel(Face& face) {
     enter(face.calc);
     refreshDisplay(face);
-    dismissWindow(face.gui, face.tools.editor, 0);
-    face.shell.editorOpen = 0;
-}
-
-// Close: the line stays open in the command line.
-void close(Face& face) {
-    face.shell.editorOpen = 0;
-    dismissWindow(face.gui, face.tools.editor, 0);
+    closeWindow(face, OwnWindow::Editor);
 }
 
 void command(Face& face, std::uint16_t id) {
@@ -148,37 +119,22 @@ void command(Face& face, std::uint16_t id) {
     }
 }
 
-void positionChanged(Face& face, Hwnd hwnd, MsgParam mp1) {
-    if (passOnResize(face.gui, hwnd, mp1)) layout(face);
-}
-
-MsgResult editorProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
-    GuiWindow& editor = face.tools.editor;
-    if (!editor.window) return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
-    switch (msg) {
-    case WM_GUIGETWINDOW: *toPointer<GuiWindow>(mp2) = editor; return 0;
-    case WM_GUIWINDOWLOADED: fill(face); return 0;
-    case WM_COMMAND: command(face, lowHalf(mp1)); return 0;
-    case WM_CLOSE: close(face); return 0;
-    case WM_WINDOWPOSCHANGED: positionChanged(face, hwnd, mp1); break;
-    default: break;
-    }
-    return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
-}
-
 } // namespace
 
 void addEditorTemplate(Platform& platform) {
     addTemplateOnce(platform, EDITOR_WINDOW, editorTemplate);
 }
 
-void runEditor(Face& face, const GuiWindow& owner) {
-    addEditorTemplate(face.gui.platform);
-    initWindow(face.gui, face.tools.editor, EDITOR_WINDOW, KIND_DIALOG,
-               [&face](Hwnd h, Msg m, MsgParam a, MsgParam b) {
-                   return editorProcedure(face, h, m, a, b);
-               });
-    runWindow(face.gui, face.tools.editor, owner);
+void editorResized(Face& face) { layout(face); }
+
+std::optional<MsgResult> editorMessages(Face& face, Hwnd, Msg msg, MsgParam mp1, MsgParam) {
+    switch (msg) {
+    case WM_GUIWINDOWLOADED: fill(face); return 0;
+    case WM_COMMAND: command(face, lowHalf(mp1)); return 0;
+    case WM_CLOSE: closeWindow(face, OwnWindow::Editor); return 0; // the line stays open
+    default: break;
+    }
+    return std::nullopt;
 }
 
 } // namespace rirezi

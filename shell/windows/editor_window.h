@@ -15,7 +15,9 @@ inline constexpr std::uint16_t EDITOR_HELP = 3020;
 // Adds the editor's template to the program's resources (once).
 void addEditorTemplate(platform::Platform& platform);
 
-// Loads the editor with the given owner and runs it until it is closed.
-void runEditor(Face& face, const GuiWindow& owner);
+// The editor's own messages, after the step all own windows share; after a
+// resize the field follows the new size.
+std::optional<MsgResult> editorMessages(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);
+void editorResized(Face& face);
 
 } // namespace rirezi

@@ -13,7 +13,6 @@
 #include "shell/windows/face_menu.h"
 #include "shell/windows/key_tooltips.h"
 #include "shell/windows/own_windows.h"
-#include "shell/windows/tool_windows.h"
 
 namespace rirezi {
 
@@ -71,7 +70,7 @@ void saveOnExit(Face& face) {
 void finish(Face& face, const RouteOutcome& outcome) {
     refreshDisplay(face);
     if (outcome.openEditor) {
-        openEditor(face, EditorOwner::Face);
+        openEditor(face, WindowOwner::Face);
         refreshDisplay(face);
     }
     face.calc.editRequested = 0;
@@ -97,17 +96,17 @@ void showHelp(Face& face, Msg request) {
 void menuCommand(Face& face, std::uint16_t id) {
     switch (id) {
     case MENU_SAVE: saveProfile(face); break;
-    case MENU_SETTINGS: openSettings(face); break;
+    case MENU_SETTINGS: openWindow(face, OwnWindow::Settings); break;
     case MENU_EXIT: exitProgram(face); break;
-    case MENU_BASE_TOOLS: openBaseTools(face); break;
-    case MENU_PART_TOOLS: openPartTools(face); break;
-    case MENU_HYP_TOOLS: openHypTools(face); break;
-    case MENU_VARIABLES: openVariables(face); break;
-    case MENU_EDITOR: openEditor(face, EditorOwner::Desktop); break;
+    case MENU_BASE_TOOLS: openWindow(face, OwnWindow::Base); break;
+    case MENU_PART_TOOLS: openWindow(face, OwnWindow::Parts); break;
+    case MENU_HYP_TOOLS: openWindow(face, OwnWindow::Hyp); break;
+    case MENU_VARIABLES: openWindow(face, OwnWindow::Variables); break;
+    case MENU_EDITOR: openEditor(face, WindowOwner::Desktop); break;
     case MENU_HELP_INDEX:
     case MENU_HELP_CONTENTS: showHelp(face, platform::HM_HELP_CONTENTS); break;
     case MENU_HELP_FOR_HELP: showHelp(face, platform::HM_DISPLAY_HELP); break;
-    case MENU_ABOUT: openAbout(face); break;
+    case MENU_ABOUT: openWindow(face, OwnWindow::About); break;
     case MENU_COPY: copyToClipboard(face); break;
     case MENU_PASTE: pasteFromClipboard(face); break;
     default: return;
@@ -125,15 +124,17 @@ void command(Face& face, std::uint16_t id) {
     finish(face, clickKey(face.calc, face.shell, id));
 }
 
+// The places the profile may give back are forgotten first (BASE's stays),
+// and every window the face opens counts as closed (HYP's flag stays).
 void loadSequence(Face& face) {
-    ShellState& s = face.shell;
-    s.editorPosSaved = s.mainPosSaved = s.partsPosSaved = s.settingsPosSaved = 0;
-    s.settingsOpen = s.baseOpen = s.partsOpen = s.editorOpen = s.variablesOpen = 0;
+    PerWindow<WindowState>& w = face.shell.windows;
+    for (OwnWindow id : {OwnWindow::Editor, OwnWindow::Face, OwnWindow::Parts, OwnWindow::Settings})
+        w[id].placeSaved = 0;
+    for (OwnWindow id : {OwnWindow::Settings, OwnWindow::Base, OwnWindow::Parts, OwnWindow::Editor,
+                         OwnWindow::Variables})
+        w[id].open = 0;
     readSavedProfile(face);
-    if (s.mainPosSaved == 1) {
-        setProperty(face.gui, face.window, PROPERTY_X, s.mainX);
-        setProperty(face.gui, face.window, PROPERTY_Y, s.mainY);
-    }
+    restorePlace(face, OwnWindow::Face, face.window);
     GuiWindow spc;
     findControl(face.gui, face.window, spc, FACE_KEY_SPC, "Push Button");
     setFocus(face.gui, spc);
@@ -142,16 +143,12 @@ void loadSequence(Face& face) {
     addKeyTooltips(face.gui.platform, face.window.window, KeyWindow::Face);
 }
 
-// A size change tells the controls and remembers where the face stands.
-void positionChanged(Face& face, Hwnd hwnd, MsgParam mp1) {
-    if (!passOnResize(face.gui, hwnd, mp1)) return;
-    fitDisplayFonts(face);
-    face.shell.mainX = getProperty(face.gui, face.window, PROPERTY_X);
-    face.shell.mainY = getProperty(face.gui, face.window, PROPERTY_Y);
-    face.shell.mainPosSaved = 1;
-}
-
 } // namespace
+
+void faceResized(Face& face) {
+    fitDisplayFonts(face);
+    rememberPlace(face, OwnWindow::Face, face.window);
+}
 
 void exitProgram(Face& face) {
     saveOnExit(face);
@@ -165,16 +162,14 @@ void switchOff(Face& face) {
 }
 
 void closeFace(Face& face) {
-    dismissToolWindows(face);
+    dismissOwnWindows(face);
     clearStack(face.calc);
     saveOnExit(face);
     dismissWindow(face.gui, face.window, 0);
 }
 
 int createFace(Face& face) {
-    initWindow(
-        face.gui, face.window, FACE_WINDOW, KIND_DIALOG,
-        [&face](Hwnd h, Msg m, MsgParam a, MsgParam b) { return faceProcedure(face, h, m, a, b); });
+    initOwnWindow(face, OwnWindow::Face);
     return createWindow(face.gui, face.window, face.gui.desktop);
 }
 
@@ -193,15 +188,11 @@ void refreshDisplay(Face& face) {
     face.filled = true;
 }
 
-MsgResult faceProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
-    if (handleKeyboard(face, msg, mp1, mp2)) return 0;
-    if (msg == WM_GUIGETWINDOW) {
-        *platform::toPointer<GuiWindow>(mp2) = face.window;
-        return 0;
-    }
-    // Still loading: the framework answers everything.
-    if (!face.window.window) return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
+std::optional<MsgResult> faceMessages(Face& face, Hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
     switch (msg) {
+    case platform::WM_CHAR:
+        if (handleKeyboard(face, msg, mp1, mp2)) return 0;
+        break;
     case platform::WM_COMMAND: command(face, platform::lowHalf(mp1)); return 0;
     case platform::WM_CLOSE: closeFace(face); return 0;
     case platform::WM_CONTEXTMENU:
@@ -210,11 +201,10 @@ MsgResult faceProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam m
     case platform::WM_SHOW:
         if (mp1 == 0) hideWithFace(face);
         break;
-    case platform::WM_WINDOWPOSCHANGED: positionChanged(face, hwnd, mp1); break;
     case WM_GUIWINDOWLOADED: loadSequence(face); return 0;
     default: break;
     }
-    return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
+    return std::nullopt;
 }
 
 } // namespace rirezi

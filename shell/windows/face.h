@@ -4,6 +4,7 @@
 // engine's display lines into its seven display fields after each of them.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/calculator.h"
@@ -25,11 +26,6 @@ void addFaceTemplate(platform::Platform& platform);
 // wear them too.
 platform::PresParams keyColours(const char* font);
 
-// The windows the face opens (shell/tool_windows.h).
-struct ToolWindows {
-    GuiWindow about, settings, base, parts, hyp, editor, variables;
-};
-
 // What the face works on, and its window.
 struct Face {
     Gui& gui;
@@ -38,7 +34,9 @@ struct Face {
     GuiWindow window;
     std::array<std::string, FACE_DISPLAY_LINES> shown; // the lines last copied to the face
     bool filled = false;                               // the fields hold `shown`
-    ToolWindows tools = {};
+    // The references of the windows the face opens (shell/windows/own_windows.h);
+    // the face's own is `window`, its item here stays empty.
+    PerWindow<GuiWindow> windows = {};
 };
 
 // Loads the face owned by the desktop; 1 when it was loaded. The load
@@ -57,7 +55,10 @@ void exitProgram(Face& face);
 void switchOff(Face& face);
 void closeFace(Face& face);
 
-// The main window procedure.
-MsgResult faceProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);
+// The face's own messages, after the step all own windows share, and what
+// it does once a new size reached its controls: the fonts are fitted and its
+// place remembered.
+std::optional<MsgResult> faceMessages(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);
+void faceResized(Face& face);
 
 } // namespace rirezi

@@ -100,10 +100,12 @@ DialogTemplate settingsTemplate() {
 
 // ---- The controls ----------------------------------------------------------
 
+GuiWindow& dialog(Face& face) { return referenceOf(face, OwnWindow::Settings); }
+
 // The kind only names the reference; each control answers by its class.
 GuiWindow control(Face& face, std::uint16_t id) {
     GuiWindow c;
-    findControl(face.gui, face.tools.settings, c, id, "Control");
+    findControl(face.gui, dialog(face), c, id, "Control");
     return c;
 }
 
@@ -179,14 +181,9 @@ void checkMode(Face& face, const ModeRow (&rows)[4], int mode) {
         if (row.mode == mode) setChecked(face, row.button, true);
 }
 
-void placeDialog(Face& face) {
-    setProperty(face.gui, face.tools.settings, PROPERTY_X, face.shell.settingsX);
-    setProperty(face.gui, face.tools.settings, PROPERTY_Y, face.shell.settingsY);
-}
-
 void fill(Face& face) {
     ShellState& s = face.shell;
-    s.settingsOpen = 1;
+    s.windows[OwnWindow::Settings].open = 1;
     showStackFont(face);
     checkAngle(face);
     if (face.calc.symbolicMode == 1) setChecked(face, SETTINGS_SYMBOLIC, true);
@@ -194,7 +191,7 @@ void fill(Face& face) {
     checkMode(face, FORMATS, formatMode);
     if (formatMode == 0) setEnabled(face, SETTINGS_LENGTH, false);
     setChecked(face, SETTINGS_SAVE_ON_EXIT, s.saveOnExit == 1);
-    if (s.settingsPosSaved == 1) placeDialog(face);
+    restorePlace(face, OwnWindow::Settings, dialog(face));
     setTextProperty(face.gui, control(face, SETTINGS_LENGTH), s.digitsText);
     setTextProperty(face.gui, control(face, SETTINGS_DISPLAY_WIDTH), s.displayWidthText);
 }
@@ -215,8 +212,7 @@ bool isFormatButton(std::uint16_t id) {
 
 void showRefusal(Face& face, std::uint32_t number) {
     const MessageRecord message{number, MB_OK | MB_ERROR};
-    showMessage(face.gui, face.tools.settings, message, "Error",
-                loadMessageText(face.gui, message));
+    showMessage(face.gui, dialog(face), message, "Error", loadMessageText(face.gui, message));
 }
 
 void applyAngle(Face& face) {
@@ -256,13 +252,6 @@ void takeDisplayWidth(Face& face, const std::string& text, int width) {
     fitDisplayFonts(face);
 }
 
-void rememberPosition(Face& face) {
-    ShellState& s = face.shell;
-    s.settingsPosSaved = 1;
-    s.settingsX = getProperty(face.gui, face.tools.settings, PROPERTY_X);
-    s.settingsY = getProperty(face.gui, face.tools.settings, PROPERTY_Y);
-}
-
 void redraw(Face& face) {
     Calculator& calc = face.calc;
     redrawStack(calc, 1, calc.entryActive == 1 ? 3 : 4);
@@ -275,7 +264,7 @@ void redraw(Face& face) {
 
 void accept(Face& face) {
     ShellState& s = face.shell;
-    s.settingsOpen = 0;
+    s.windows[OwnWindow::Settings].open = 0; // a refused value leaves the dialog open
     const std::string lengthText = textOf(face, SETTINGS_LENGTH);
     const std::string widthText = textOf(face, SETTINGS_DISPLAY_WIDTH);
 
@@ -295,24 +284,19 @@ void accept(Face& face) {
         return;
     }
     takeDisplayWidth(face, widthText, width);
-    rememberPosition(face);
+    rememberPlace(face, OwnWindow::Settings, dialog(face));
     s.saveOnExit = isChecked(face, SETTINGS_SAVE_ON_EXIT) ? 1 : 0;
     applyAngle(face);
     applyFormat(face);
     applyBase(face);
     redraw(face);
-    dismissWindow(face.gui, face.tools.settings, 0);
-}
-
-void close(Face& face) {
-    face.shell.settingsOpen = 0;
-    dismissWindow(face.gui, face.tools.settings, 0);
+    dismissWindow(face.gui, dialog(face), 0);
 }
 
 void command(Face& face, std::uint16_t id) {
     switch (id) {
     case SETTINGS_OK: accept(face); break;
-    case SETTINGS_CANCEL: close(face); break;
+    case SETTINGS_CANCEL: closeWindow(face, OwnWindow::Settings); break;
     default: break; // Help has nothing to show
     }
 }
@@ -327,35 +311,23 @@ MsgResult controlNotified(Face& face, Hwnd hwnd, MsgParam mp1, MsgParam mp2) {
     return 0;
 }
 
-MsgResult settingsProcedure(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
-    // Still loading: the framework answers everything.
-    if (!face.tools.settings.window) return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
-    switch (msg) {
-    case WM_GUIGETWINDOW: *toPointer<GuiWindow>(mp2) = face.tools.settings; return 0;
-    case WM_GUIWINDOWLOADED: fill(face); return 0;
-    case WM_COMMAND: command(face, lowHalf(mp1)); return 0;
-    case WM_CONTROL: return controlNotified(face, hwnd, mp1, mp2);
-    case WM_CLOSE: close(face); return 0;
-    case WM_DESTROY: face.shell.settingsOpen = 0; break;
-    case WM_WINDOWPOSCHANGED: passOnResize(face.gui, hwnd, mp1); break;
-    default: break;
-    }
-    return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
-}
-
 } // namespace
 
 void addSettingsTemplate(Platform& platform) {
     addTemplateOnce(platform, SETTINGS_WINDOW, settingsTemplate);
 }
 
-void runSettings(Face& face) {
-    addSettingsTemplate(face.gui.platform);
-    initWindow(face.gui, face.tools.settings, SETTINGS_WINDOW, KIND_DIALOG,
-               [&face](Hwnd h, Msg m, MsgParam a, MsgParam b) {
-                   return settingsProcedure(face, h, m, a, b);
-               });
-    runWindow(face.gui, face.tools.settings, face.window);
+std::optional<MsgResult> settingsMessages(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1,
+                                          MsgParam mp2) {
+    switch (msg) {
+    case WM_GUIWINDOWLOADED: fill(face); return 0;
+    case WM_COMMAND: command(face, lowHalf(mp1)); return 0;
+    case WM_CONTROL: return controlNotified(face, hwnd, mp1, mp2);
+    case WM_CLOSE: closeWindow(face, OwnWindow::Settings); return 0;
+    case WM_DESTROY: face.shell.windows[OwnWindow::Settings].open = 0; break;
+    default: break;
+    }
+    return std::nullopt;
 }
 
 } // namespace rirezi

@@ -44,8 +44,9 @@ inline constexpr std::uint32_t MESSAGE_BAD_DISPLAY_WIDTH = 2;
 // Adds the dialog's template to the program's resources (once).
 void addSettingsTemplate(platform::Platform& platform);
 
-// Loads the dialog owned by the face, so the face takes no input while it
-// is open, and runs it until it ends.
-void runSettings(Face& face);
+// The dialog's own messages, after the step all own windows share. The
+// dialog is owned by the face, so the face takes no input while it is open.
+std::optional<MsgResult> settingsMessages(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1,
+                                          MsgParam mp2);
 
 } // namespace rirezi

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "gui/control_classes.h"
-#include "gui/default_handling.h"
 #include "gui/window_protocol.h"
 #include "shell/core/key_routing.h"
 #include "shell/core/tool_buttons.h"
@@ -27,59 +26,21 @@ constexpr int BUTTON_CX = 28, BUTTON_CY = 12;
 constexpr int COLUMN_STEP = 34, ROW_STEP = 17;
 constexpr int LEFT = 6, BOTTOM = 8;
 
-// One tool box: its template and the shell's records of it.
+// One tool box: its template. Its window's record (shell/windows/own_windows.h)
+// holds the rest.
 struct ToolBox {
-    std::uint16_t id;
+    OwnWindow window;
     const char* title;
     int x, y, cx, cy; // dialog units
     std::span<const ToolButton> buttons;
-    GuiWindow ToolWindows::*window;
-    std::int16_t ShellState::*open;
-    std::int16_t ShellState::*posSaved;
-    std::int16_t ShellState::*savedX;
-    std::int16_t ShellState::*savedY;
-    bool closesWhenHidden; // hidden with the face, it counts as closed
 };
 
-const ToolBox BASE_BOX = {.id = BASE_TOOLS_WINDOW,
-                          .title = "BASE ToolBox",
-                          .x = 215,
-                          .y = 93,
-                          .cx = 210,
-                          .cy = 76,
-                          .buttons = toolButtons(ToolBoxKind::Base),
-                          .window = &ToolWindows::base,
-                          .open = &ShellState::baseOpen,
-                          .posSaved = &ShellState::basePosSaved,
-                          .savedX = &ShellState::baseX,
-                          .savedY = &ShellState::baseY,
-                          .closesWhenHidden = false};
-const ToolBox PARTS_BOX = {.id = PARTS_TOOLS_WINDOW,
-                           .title = "PARTS ToolBox",
-                           .x = 215,
-                           .y = 2,
-                           .cx = 210,
-                           .cy = 77,
-                           .buttons = toolButtons(ToolBoxKind::Parts),
-                           .window = &ToolWindows::parts,
-                           .open = &ShellState::partsOpen,
-                           .posSaved = &ShellState::partsPosSaved,
-                           .savedX = &ShellState::partsX,
-                           .savedY = &ShellState::partsY,
-                           .closesWhenHidden = true};
-const ToolBox HYP_BOX = {.id = HYP_TOOLS_WINDOW,
-                         .title = "HYP ToolBox",
-                         .x = 215,
-                         .y = 183,
-                         .cx = 210,
-                         .cy = 45,
-                         .buttons = toolButtons(ToolBoxKind::Hyp),
-                         .window = &ToolWindows::hyp,
-                         .open = &ShellState::hypOpen,
-                         .posSaved = &ShellState::hypPosSaved,
-                         .savedX = &ShellState::hypX,
-                         .savedY = &ShellState::hypY,
-                         .closesWhenHidden = false};
+const ToolBox BASE_BOX = {
+    OwnWindow::Base, "BASE ToolBox", 215, 93, 210, 76, toolButtons(ToolBoxKind::Base)};
+const ToolBox PARTS_BOX = {
+    OwnWindow::Parts, "PARTS ToolBox", 215, 2, 210, 77, toolButtons(ToolBoxKind::Parts)};
+const ToolBox HYP_BOX = {
+    OwnWindow::Hyp, "HYP ToolBox", 215, 183, 210, 45, toolButtons(ToolBoxKind::Hyp)};
 
 ControlTemplate buttonAt(const ToolButton& b, int place, int rows) {
     const int row = place / COLUMNS, column = place % COLUMNS;
@@ -130,92 +91,73 @@ void pressButton(Face& face, std::uint16_t id) {
     refreshDisplay(face);
 }
 
-void capturePosition(Face& face, const ToolBox& box, const GuiWindow& w) {
-    face.shell.*box.posSaved = 1;
-    face.shell.*box.savedX = getProperty(face.gui, w, PROPERTY_X);
-    face.shell.*box.savedY = getProperty(face.gui, w, PROPERTY_Y);
-}
-
-// The close button keeps the position for the next opening.
-void closeButton(Face& face, const ToolBox& box, GuiWindow& w) {
-    face.shell.*box.open = 0;
-    capturePosition(face, box, w);
-    dismissWindow(face.gui, w, 0);
-}
-
-// The system menu's close forgets nothing and remembers nothing.
-void systemClose(Face& face, const ToolBox& box, GuiWindow& w) {
-    face.shell.*box.open = 0;
-    dismissWindow(face.gui, w, 0);
-}
-
 void loaded(Face& face, const ToolBox& box) {
-    face.shell.*box.open = 1;
-    addKeyTooltips(face.gui.platform, (face.tools.*box.window).window, KeyWindow::ToolBox);
-    if (face.shell.*box.posSaved != 1) return;
-    const GuiWindow& w = face.tools.*box.window;
-    setProperty(face.gui, w, PROPERTY_X, face.shell.*box.savedX);
-    setProperty(face.gui, w, PROPERTY_Y, face.shell.*box.savedY);
+    face.shell.windows[box.window].open = 1;
+    const GuiWindow& w = referenceOf(face, box.window);
+    addKeyTooltips(face.gui.platform, w.window, KeyWindow::ToolBox);
+    restorePlace(face, box.window, w);
 }
 
-void command(Face& face, const ToolBox& box, GuiWindow& w, std::uint16_t id) {
-    if (id == TOOL_BOX_CLOSE)
-        closeButton(face, box, w);
-    else if (isEnabledButton(box, id))
+// The close button keeps the position for the next opening; the system
+// menu's close forgets nothing and remembers nothing.
+void command(Face& face, const ToolBox& box, GuiWindow& self, std::uint16_t id) {
+    if (id == TOOL_BOX_CLOSE) {
+        rememberPlace(face, box.window, self);
+        closeWindow(face, box.window, self);
+    } else if (isEnabledButton(box, id)) {
         pressButton(face, id);
+    }
 }
 
 // A window of this tool box that is not the one its reference names: one
 // closed earlier whose loop has not ended yet. It must not touch the flags.
-bool isCurrent(const Face& face, const ToolBox& box, Hwnd hwnd) {
-    const GuiWindow& w = face.tools.*box.window;
+bool isCurrent(Face& face, const ToolBox& box, Hwnd hwnd) {
+    const GuiWindow& w = referenceOf(face, box.window);
     return hwnd == w.window || hwnd == w.client;
 }
 
-MsgResult toolBoxProcedure(Face& face, const ToolBox& box, Hwnd hwnd, Msg msg, MsgParam mp1,
-                           MsgParam mp2) {
-    GuiWindow& w = face.tools.*box.window;
-    if (msg == WM_GUIGETWINDOW) {
-        *toPointer<GuiWindow>(mp2) = w;
-        return 0;
-    }
-    // Still loading: the framework answers everything.
-    if (!w.window) return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
+std::optional<MsgResult> toolBoxMessages(Face& face, const ToolBox& box, Hwnd hwnd, Msg msg,
+                                         MsgParam mp1) {
     // This very window: after boxes were closed out of order, the reference
     // may already name a newer one.
-    GuiWindow self = w;
+    GuiWindow self = referenceOf(face, box.window);
     self.window = self.client = hwnd;
+    std::int16_t& open = face.shell.windows[box.window].open;
     switch (msg) {
     case WM_GUIWINDOWLOADED: loaded(face, box); return 0;
     case WM_COMMAND: command(face, box, self, lowHalf(mp1)); return 0;
-    case WM_CLOSE: systemClose(face, box, self); return 0;
+    case WM_CLOSE: closeWindow(face, box.window, self); return 0;
     case WM_DESTROY:
-        if (isCurrent(face, box, hwnd)) face.shell.*box.open = 0;
+        if (isCurrent(face, box, hwnd)) open = 0;
         break;
     case WM_SHOW:
-        if (box.closesWhenHidden && mp1 == 0 && isCurrent(face, box, hwnd))
-            face.shell.*box.open = 0;
+        if (ownWindow(box.window).hidesWithFace && mp1 == 0 && isCurrent(face, box, hwnd)) open = 0;
         break;
-    case WM_WINDOWPOSCHANGED: passOnResize(face.gui, hwnd, mp1); break;
     default: break;
     }
-    return defaultDialogHandling(face.gui, hwnd, msg, mp1, mp2);
-}
-
-void runToolBox(Face& face, const ToolBox& box) {
-    addTemplateOnce(face.gui.platform, box.id, [&box] { return toolBoxTemplate(box); });
-    GuiWindow& w = face.tools.*box.window;
-    initWindow(face.gui, w, box.id, KIND_DIALOG,
-               [&face, &box](Hwnd h, Msg m, MsgParam a, MsgParam b) {
-                   return toolBoxProcedure(face, box, h, m, a, b);
-               });
-    runWindow(face.gui, w, face.gui.desktop);
+    return std::nullopt;
 }
 
 } // namespace
 
-void runBaseTools(Face& face) { runToolBox(face, BASE_BOX); }
-void runPartTools(Face& face) { runToolBox(face, PARTS_BOX); }
-void runHypTools(Face& face) { runToolBox(face, HYP_BOX); }
+void addBaseToolsTemplate(Platform& platform) {
+    addTemplateOnce(platform, BASE_TOOLS_WINDOW, [] { return toolBoxTemplate(BASE_BOX); });
+}
+void addPartToolsTemplate(Platform& platform) {
+    addTemplateOnce(platform, PARTS_TOOLS_WINDOW, [] { return toolBoxTemplate(PARTS_BOX); });
+}
+void addHypToolsTemplate(Platform& platform) {
+    addTemplateOnce(platform, HYP_TOOLS_WINDOW, [] { return toolBoxTemplate(HYP_BOX); });
+}
+
+std::optional<MsgResult> baseToolsMessages(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam) {
+    return toolBoxMessages(face, BASE_BOX, hwnd, msg, mp1);
+}
+std::optional<MsgResult> partToolsMessages(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam) {
+    return toolBoxMessages(face, PARTS_BOX, hwnd, msg, mp1);
+}
+std::optional<MsgResult> hypToolsMessages(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam) {
+    return toolBoxMessages(face, HYP_BOX, hwnd, msg, mp1);
+}
 
 } // namespace rirezi

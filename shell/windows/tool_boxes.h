@@ -4,6 +4,7 @@
 // the desktop, so the face stays usable while one runs, and each button goes
 // through the key routing with its own id exactly like a key of the face.
 
+#include "gui/platform/platform.h"
 #include "shell/windows/face.h"
 
 namespace rirezi {
@@ -13,11 +14,18 @@ inline constexpr std::uint16_t PARTS_TOOLS_WINDOW = 3105;
 inline constexpr std::uint16_t HYP_TOOLS_WINDOW = 3133;
 inline constexpr std::uint16_t TOOL_BOX_CLOSE = 1;
 
-// Each runs its tool box until it is dismissed and destroyed; the caller
-// checks the open flag first. A box's template joins the program's
-// resources the first time it opens.
-void runBaseTools(Face& face);
-void runPartTools(Face& face);
-void runHypTools(Face& face);
+// Each adds its box's template to the program's resources (once); the
+// opener (shell/windows/own_windows.h) does so the first time a box opens.
+void addBaseToolsTemplate(platform::Platform& platform);
+void addPartToolsTemplate(platform::Platform& platform);
+void addHypToolsTemplate(platform::Platform& platform);
+
+// Each box's own messages, after the step all own windows share.
+std::optional<MsgResult> baseToolsMessages(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1,
+                                           MsgParam mp2);
+std::optional<MsgResult> partToolsMessages(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1,
+                                           MsgParam mp2);
+std::optional<MsgResult> hypToolsMessages(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1,
+                                          MsgParam mp2);
 
 } // namespace rirezi

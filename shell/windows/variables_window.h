@@ -15,7 +15,8 @@ inline constexpr std::uint16_t VARIABLES_HELP = 3020;
 // Adds the variables window's template to the program's resources (once).
 void addVariablesTemplate(platform::Platform& platform);
 
-// Loads the window owned by the desktop and runs it until it is closed.
-void runVariables(Face& face);
+// The window's own messages, after the step all own windows share.
+std::optional<MsgResult> variablesMessages(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1,
+                                           MsgParam mp2);
 
 } // namespace rirezi

@@ -56,7 +56,7 @@ TEST_F(KeyRoutingTest, OnWithRightShiftQuitsWithoutClearing) {
 TEST_F(KeyRoutingTest, EditRequestOpensTheEditorUnlessOpen) {
     click(KEY_LEFT_SHIFT);
     EXPECT_TRUE(click(KEY_SIGN).openEditor);
-    shell.editorOpen = 1;
+    shell.windows[OwnWindow::Editor].open = 1;
     click(KEY_LEFT_SHIFT);
     EXPECT_FALSE(click(KEY_SIGN).openEditor);
     EXPECT_EQ(calc.editRequested, 0);

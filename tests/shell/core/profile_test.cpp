@@ -40,7 +40,7 @@ std::string text(const char* characters) { return std::string(characters) + '\0'
 // A short field of ShellState by its key.
 std::int16_t& shortField(ShellState& s, const std::string& key) {
     if (key == "SaveOnExit") return s.saveOnExit;
-    if (key == "kelx") return s.mainX;
+    if (key == "kelx") return s.windows[OwnWindow::Face].x;
     if (key == "editorwindowwidth") return s.displayWidthSetting;
     if (key == "basemode") return s.baseSetting;
     if (key == "Formatmode") return s.formatSetting;
@@ -94,8 +94,9 @@ TEST_F(ProfileTest, AFirstStartCreatesAnEmptyProfile) {
     EXPECT_EQ(calc.displayWidth, 23);
     EXPECT_EQ(shell.displayWidthText, std::string("23"));
     EXPECT_EQ(shell.digitsText, std::string("9"));
-    EXPECT_EQ(shell.saveOnExit + shell.mainPosSaved + shell.mainX + shell.baseSetting +
-                  shell.formatSetting + shell.angleSetting,
+    EXPECT_EQ(shell.saveOnExit + shell.windows[OwnWindow::Face].placeSaved +
+                  shell.windows[OwnWindow::Face].x + shell.baseSetting + shell.formatSetting +
+                  shell.angleSetting,
               0);
     EXPECT_EQ(baseMode, 2); // the engine's start modes stay
     EXPECT_EQ(formatMode, 0);
@@ -110,23 +111,23 @@ TEST_F(ProfileTest, WritesExactlyTheTwentyFourKeys) {
     ShellState s;
     std::int16_t next = -3; // a negative value shows the byte order of the sign
     for (std::int16_t* field : {&s.saveOnExit,
-                                &s.mainPosSaved,
-                                &s.mainX,
-                                &s.mainY,
-                                &s.partsPosSaved,
-                                &s.partsX,
-                                &s.partsY,
-                                &s.basePosSaved,
-                                &s.baseX,
-                                &s.baseY,
-                                &s.settingsPosSaved,
-                                &s.settingsX,
-                                &s.settingsY,
-                                &s.editorPosSaved,
-                                &s.editorX,
-                                &s.editorY,
-                                &s.editorCx,
-                                &s.editorCy,
+                                &s.windows[OwnWindow::Face].placeSaved,
+                                &s.windows[OwnWindow::Face].x,
+                                &s.windows[OwnWindow::Face].y,
+                                &s.windows[OwnWindow::Parts].placeSaved,
+                                &s.windows[OwnWindow::Parts].x,
+                                &s.windows[OwnWindow::Parts].y,
+                                &s.windows[OwnWindow::Base].placeSaved,
+                                &s.windows[OwnWindow::Base].x,
+                                &s.windows[OwnWindow::Base].y,
+                                &s.windows[OwnWindow::Settings].placeSaved,
+                                &s.windows[OwnWindow::Settings].x,
+                                &s.windows[OwnWindow::Settings].y,
+                                &s.windows[OwnWindow::Editor].placeSaved,
+                                &s.windows[OwnWindow::Editor].x,
+                                &s.windows[OwnWindow::Editor].y,
+                                &s.windows[OwnWindow::Editor].cx,
+                                &s.windows[OwnWindow::Editor].cy,
                                 &s.displayWidthSetting,
                                 &s.baseSetting,
                                 &s.formatSetting,
@@ -140,23 +141,23 @@ TEST_F(ProfileTest, WritesExactlyTheTwentyFourKeys) {
 
     const std::vector<std::pair<const char*, std::string>> expected = {
         {"SaveOnExit", shortBytes(s.saveOnExit)},
-        {"kelvariablesset", shortBytes(s.mainPosSaved)},
-        {"kelx", shortBytes(s.mainX)},
-        {"kely", shortBytes(s.mainY)},
-        {"partsvariablesset", shortBytes(s.partsPosSaved)},
-        {"partsx", shortBytes(s.partsX)},
-        {"partsy", shortBytes(s.partsY)},
-        {"basevariablesset", shortBytes(s.basePosSaved)},
-        {"basex", shortBytes(s.baseX)},
-        {"basey", shortBytes(s.baseY)},
-        {"settingsvariablesset", shortBytes(s.settingsPosSaved)},
-        {"settingsx", shortBytes(s.settingsX)},
-        {"settingsy", shortBytes(s.settingsY)},
-        {"editorvariablesset", shortBytes(s.editorPosSaved)},
-        {"editorx", shortBytes(s.editorX)},
-        {"editory", shortBytes(s.editorY)},
-        {"editorsizex", shortBytes(s.editorCx)},
-        {"editorsizey", shortBytes(s.editorCy)},
+        {"kelvariablesset", shortBytes(s.windows[OwnWindow::Face].placeSaved)},
+        {"kelx", shortBytes(s.windows[OwnWindow::Face].x)},
+        {"kely", shortBytes(s.windows[OwnWindow::Face].y)},
+        {"partsvariablesset", shortBytes(s.windows[OwnWindow::Parts].placeSaved)},
+        {"partsx", shortBytes(s.windows[OwnWindow::Parts].x)},
+        {"partsy", shortBytes(s.windows[OwnWindow::Parts].y)},
+        {"basevariablesset", shortBytes(s.windows[OwnWindow::Base].placeSaved)},
+        {"basex", shortBytes(s.windows[OwnWindow::Base].x)},
+        {"basey", shortBytes(s.windows[OwnWindow::Base].y)},
+        {"settingsvariablesset", shortBytes(s.windows[OwnWindow::Settings].placeSaved)},
+        {"settingsx", shortBytes(s.windows[OwnWindow::Settings].x)},
+        {"settingsy", shortBytes(s.windows[OwnWindow::Settings].y)},
+        {"editorvariablesset", shortBytes(s.windows[OwnWindow::Editor].placeSaved)},
+        {"editorx", shortBytes(s.windows[OwnWindow::Editor].x)},
+        {"editory", shortBytes(s.windows[OwnWindow::Editor].y)},
+        {"editorsizex", shortBytes(s.windows[OwnWindow::Editor].cx)},
+        {"editorsizey", shortBytes(s.windows[OwnWindow::Editor].cy)},
         {"editorwindowwidth", shortBytes(s.displayWidthSetting)},
         {"editorlengde", text("30")},
         {"talllengde", text("")},

@@ -20,9 +20,9 @@
 #include "shell/windows/editor_window.h"
 #include "shell/windows/face.h"
 #include "shell/windows/face_menu.h"
+#include "shell/windows/own_windows.h"
 #include "shell/windows/settings_dialog.h"
 #include "shell/windows/tool_boxes.h"
-#include "shell/windows/tool_windows.h"
 #include "shell/windows/variables_window.h"
 #include "tests/shell/windows/window_fixture.h"
 
@@ -75,8 +75,9 @@ class AccessibilityTest : public QObject, test::ProgramUnderTest {
     // then closes every window the face opened; false when the guard had to.
     bool whileOpen(std::uint16_t command, const std::function<void()>& inside) {
         auto closeAll = [this] {
-            if (face->tools.settings.window) dismissWindow(*gui, face->tools.settings, 0);
-            dismissToolWindows(*face);
+            if (face->windows[OwnWindow::Settings].window)
+                dismissWindow(*gui, face->windows[OwnWindow::Settings], 0);
+            dismissOwnWindows(*face);
         };
         return test::runGuarded(
             [&] { gui->platform.send(face->window.window, platform::WM_COMMAND, command); },
@@ -198,9 +199,9 @@ class AccessibilityTest : public QObject, test::ProgramUnderTest {
         std::set<QString> fontLabels;
         QVERIFY(whileOpen(MENU_SETTINGS, [&] {
             for (std::uint16_t id : {SETTINGS_LENGTH, SETTINGS_DISPLAY_WIDTH})
-                names[id] = nameOf(controlOf(*gui, face->tools.settings, id));
-            fontLabels =
-                related(controlOf(*gui, face->tools.settings, SETTINGS_FONT), QAccessible::Label);
+                names[id] = nameOf(controlOf(*gui, face->windows[OwnWindow::Settings], id));
+            fontLabels = related(controlOf(*gui, face->windows[OwnWindow::Settings], SETTINGS_FONT),
+                                 QAccessible::Label);
         }));
         QCOMPARE(names[SETTINGS_LENGTH], QStringLiteral("Length"));
         QCOMPARE(names[SETTINGS_DISPLAY_WIDTH], QStringLiteral("Displaywidth"));
@@ -212,7 +213,8 @@ class AccessibilityTest : public QObject, test::ProgramUnderTest {
         QStringList shown;
         QVERIFY(whileOpen(MENU_SETTINGS, [&] {
             for (std::uint16_t id : {SETTINGS_RADIANS, SETTINGS_DEGREES, SETTINGS_GRADES}) {
-                QAccessibleInterface* iface = accessible(controlOf(*gui, face->tools.settings, id));
+                QAccessibleInterface* iface =
+                    accessible(controlOf(*gui, face->windows[OwnWindow::Settings], id));
                 const QAccessible::State st = iface->state();
                 shown << QString("%1 %2 %3")
                              .arg(iface->role() == QAccessible::RadioButton ? "radio" : "other")
@@ -227,10 +229,11 @@ class AccessibilityTest : public QObject, test::ProgramUnderTest {
     void editorAndVariablesFieldsAreNamed() {
         QString editor, variables;
         QVERIFY(whileOpen(MENU_EDITOR, [&] {
-            editor = nameOf(controlOf(*gui, face->tools.editor, EDITOR_TEXT));
+            editor = nameOf(controlOf(*gui, face->windows[OwnWindow::Editor], EDITOR_TEXT));
         }));
         QVERIFY(whileOpen(MENU_VARIABLES, [&] {
-            variables = nameOf(controlOf(*gui, face->tools.variables, VARIABLES_LIST));
+            variables =
+                nameOf(controlOf(*gui, face->windows[OwnWindow::Variables], VARIABLES_LIST));
         }));
         QCOMPARE(editor, QStringLiteral("Editor text"));
         QCOMPARE(variables, QStringLiteral("Variables"));
@@ -251,9 +254,9 @@ class AccessibilityTest : public QObject, test::ProgramUnderTest {
         int buttons = 0;
         QVERIFY(whileOpen(std::uint16_t(command), [&] {
             const auto* t = gui->platform.module(0).dialog(std::uint16_t(box));
-            const GuiWindow* w = box == BASE_TOOLS_WINDOW    ? &face->tools.base
-                                 : box == PARTS_TOOLS_WINDOW ? &face->tools.parts
-                                                             : &face->tools.hyp;
+            const GuiWindow* w = box == BASE_TOOLS_WINDOW    ? &face->windows[OwnWindow::Base]
+                                 : box == PARTS_TOOLS_WINDOW ? &face->windows[OwnWindow::Parts]
+                                                             : &face->windows[OwnWindow::Hyp];
             if (!t) return;
             for (const platform::ControlTemplate& c : t->controls) {
                 ++buttons;

@@ -17,7 +17,7 @@
 #include "shell/windows/editor_window.h"
 #include "shell/windows/face.h"
 #include "shell/windows/face_menu.h"
-#include "shell/windows/tool_windows.h"
+#include "shell/windows/own_windows.h"
 #include "shell/windows/variables_window.h"
 #include "tests/shell/windows/window_fixture.h"
 
@@ -26,7 +26,7 @@ using namespace rirezi;
 class EditorTest : public QObject, test::ProgramUnderTest {
     Q_OBJECT
 
-    GuiWindow& editor() { return face->tools.editor; }
+    GuiWindow& editor() { return face->windows[OwnWindow::Editor]; }
     GuiWindow textField() {
         GuiWindow field;
         findControl(*gui, editor(), field, EDITOR_TEXT, "Multi-Line Entry");
@@ -59,16 +59,16 @@ class EditorTest : public QObject, test::ProgramUnderTest {
         QVERIFY(test::runGuarded(open, act, [this, &window] { dismissWindow(*gui, window, 9); }));
         QVERIFY(!window.window);
     }
-    void runEditor(EditorOwner owner, const std::function<void()>& act) {
+    void runEditor(WindowOwner owner, const std::function<void()>& act) {
         runInside(
             editor(), [this, owner] { openEditor(*face, owner); }, act);
-        QCOMPARE(shell.editorOpen, std::int16_t(0));
+        QCOMPARE(shell.windows[OwnWindow::Editor].open, std::int16_t(0));
     }
-    GuiWindow& variables() { return face->tools.variables; }
+    GuiWindow& variables() { return face->windows[OwnWindow::Variables]; }
     void runVariables(const std::function<void()>& act) {
         runInside(
-            variables(), [this] { openVariables(*face); }, act);
-        QCOMPARE(shell.variablesOpen, std::int16_t(0));
+            variables(), [this] { openWindow(*face, OwnWindow::Variables); }, act);
+        QCOMPARE(shell.windows[OwnWindow::Variables].open, std::int16_t(0));
     }
     std::vector<std::string> listed() {
         GuiWindow list;
@@ -177,7 +177,7 @@ class EditorTest : public QObject, test::ProgramUnderTest {
         refreshDisplay(*face);
 
         std::string seen, stackSeen;
-        runEditor(EditorOwner::Face, [&, this] {
+        runEditor(WindowOwner::Face, [&, this] {
             seen = editorText();
             stackSeen = stackText();
             if (edit != "-") setTextProperty(*gui, textField(), edit.toStdString());
@@ -203,7 +203,7 @@ class EditorTest : public QObject, test::ProgramUnderTest {
         typeText(calc, "'\xE3*R'");
         enter(calc);
         std::string seen;
-        runEditor(EditorOwner::Face, [&, this] {
+        runEditor(WindowOwner::Face, [&, this] {
             seen = editorText();
             click(1);
         });
@@ -220,7 +220,7 @@ class EditorTest : public QObject, test::ProgramUnderTest {
                             property(field, PROPERTY_X), property(field, PROPERTY_Y),
                             property(field, PROPERTY_WIDTH), property(field, PROPERTY_HEIGHT)});
         };
-        runEditor(EditorOwner::Desktop, [&, this] {
+        runEditor(WindowOwner::Desktop, [&, this] {
             measure();
             rirezi::setProperty(*gui, editor(), PROPERTY_WIDTH, 600);
             rirezi::setProperty(*gui, editor(), PROPERTY_HEIGHT, 400);
@@ -241,20 +241,20 @@ class EditorTest : public QObject, test::ProgramUnderTest {
     // OK remembers the place and size; the next opening comes back there,
     // and so does the first one after Save and a restart.
     void comesBackWhereOkLeftIt() {
-        runEditor(EditorOwner::Desktop, [this] {
+        runEditor(WindowOwner::Desktop, [this] {
             rirezi::setProperty(*gui, editor(), PROPERTY_X, 120);
             rirezi::setProperty(*gui, editor(), PROPERTY_Y, 90);
             rirezi::setProperty(*gui, editor(), PROPERTY_WIDTH, 520);
             rirezi::setProperty(*gui, editor(), PROPERTY_HEIGHT, 330);
             click(1);
         });
-        QCOMPARE(shell.editorPosSaved, std::int16_t(1));
-        QCOMPARE(shell.editorX, std::int16_t(120));
-        QCOMPARE(shell.editorY, std::int16_t(90));
-        QCOMPARE(shell.editorCx, std::int16_t(520));
-        QCOMPARE(shell.editorCy, std::int16_t(330));
+        QCOMPARE(shell.windows[OwnWindow::Editor].placeSaved, std::int16_t(1));
+        QCOMPARE(shell.windows[OwnWindow::Editor].x, std::int16_t(120));
+        QCOMPARE(shell.windows[OwnWindow::Editor].y, std::int16_t(90));
+        QCOMPARE(shell.windows[OwnWindow::Editor].cx, std::int16_t(520));
+        QCOMPARE(shell.windows[OwnWindow::Editor].cy, std::int16_t(330));
         std::array<int, 4> place{};
-        runEditor(EditorOwner::Face, [&, this] {
+        runEditor(WindowOwner::Face, [&, this] {
             place = {property(editor(), PROPERTY_X), property(editor(), PROPERTY_Y),
                      property(editor(), PROPERTY_WIDTH), property(editor(), PROPERTY_HEIGHT)};
             click(2);
@@ -265,7 +265,7 @@ class EditorTest : public QObject, test::ProgramUnderTest {
         shell = {};
         readProfile(calc, shell);
         place = {};
-        runEditor(EditorOwner::Desktop, [&, this] {
+        runEditor(WindowOwner::Desktop, [&, this] {
             place = {property(editor(), PROPERTY_X), property(editor(), PROPERTY_Y),
                      property(editor(), PROPERTY_WIDTH), property(editor(), PROPERTY_HEIGHT)};
             click(2);
@@ -278,7 +278,7 @@ class EditorTest : public QObject, test::ProgramUnderTest {
     void secondOpenLeavesOneWindow() {
         int shownInside = 0;
         Hwnd first = 0, second = 0;
-        runEditor(EditorOwner::Desktop, [&, this] {
+        runEditor(WindowOwner::Desktop, [&, this] {
             first = editor().window;
             gui->platform.send(face->window.window, platform::WM_COMMAND, MENU_EDITOR);
             second = editor().window;
@@ -412,12 +412,12 @@ class EditorTest : public QObject, test::ProgramUnderTest {
     }
     void aboutEnds() {
         QFETCH(int, way);
-        GuiWindow& about = face->tools.about;
+        GuiWindow& about = face->windows[OwnWindow::About];
         std::string title, version;
         Hwnd owner = 0;
         QRgb background = 0;
         runInside(
-            about, [this] { openAbout(*face); },
+            about, [this] { openWindow(*face, OwnWindow::About); },
             [&, this] {
                 title = gui->platform.windowText(about.window);
                 owner = gui->platform.owner(about.window);

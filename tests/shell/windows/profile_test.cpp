@@ -119,17 +119,17 @@ class ProfileTest : public QObject {
                    {"kely", shortBytes(-30000)}});
         const auto face = loadFace();
         QVERIFY(face);
-        shell.mainPosSaved = 0;
+        shell.windows[OwnWindow::Face].placeSaved = 0;
         readProfile(calc, shell); // as the face's load sequence does
-        QCOMPARE(shell.mainPosSaved, std::int16_t(1));
-        rirezi::setProperty(*gui, face->window, PROPERTY_X, shell.mainX);
-        rirezi::setProperty(*gui, face->window, PROPERTY_Y, shell.mainY);
+        QCOMPARE(shell.windows[OwnWindow::Face].placeSaved, std::int16_t(1));
+        rirezi::setProperty(*gui, face->window, PROPERTY_X, shell.windows[OwnWindow::Face].x);
+        rirezi::setProperty(*gui, face->window, PROPERTY_Y, shell.windows[OwnWindow::Face].y);
         const QRect frame = frameOf(*face);
         QCOMPARE(frame.top(), screen().top());
         QVERIFY(frame.left() >= screen().left() && frame.right() <= screen().right());
         QVERIFY(getProperty(*gui, face->window, PROPERTY_X) < 30000);
-        QCOMPARE(shell.mainX, std::int16_t(30000));
-        QCOMPARE(shell.mainY, std::int16_t(-30000));
+        QCOMPARE(shell.windows[OwnWindow::Face].x, std::int16_t(30000));
+        QCOMPARE(shell.windows[OwnWindow::Face].y, std::int16_t(-30000));
         writeProfile(calc, shell);
         QCOMPARE(stored("kelx"), shortBytes(30000));
         QCOMPARE(stored("kely"), shortBytes(-30000));

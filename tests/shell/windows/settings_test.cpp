@@ -17,8 +17,8 @@
 #include "objects/real_object.h"
 #include "shell/windows/face.h"
 #include "shell/windows/face_menu.h"
+#include "shell/windows/own_windows.h"
 #include "shell/windows/settings_dialog.h"
-#include "shell/windows/tool_windows.h"
 #include "tests/shell/windows/window_fixture.h"
 
 using namespace rirezi;
@@ -47,7 +47,7 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
         return {formatMode,      digitCount,        baseMode, angleMode,
                 calc.angleState, calc.displayWidth, shell,    calc.displayLines[1]};
     }
-    GuiWindow& dialog() { return face->tools.settings; }
+    GuiWindow& dialog() { return face->windows[OwnWindow::Settings]; }
     Hwnd control(std::uint16_t id) { return gui->platform.childWithId(dialog().client, id); }
     QWidget* widget(std::uint16_t id) { return gui->platform.widget(control(id)); }
     std::string text(std::uint16_t id) { return gui->platform.windowText(control(id)); }
@@ -91,7 +91,7 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
             [this] { dismissWindow(*gui, dialog(), 0); });
         QVERIFY2(ended, "the dialog stayed open");
         QVERIFY(!dialog().window);
-        QCOMPARE(shell.settingsOpen, std::int16_t(0));
+        QCOMPARE(shell.windows[OwnWindow::Settings].open, std::int16_t(0));
     }
 
     std::string messageText(std::uint32_t number) {
@@ -211,10 +211,10 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
         shell.displayWidthText = "31";
         const std::string commandLine = calc.commandLine;
         runDialog([this] {
-            QCOMPARE(shell.settingsOpen, std::int16_t(1));
+            QCOMPARE(shell.windows[OwnWindow::Settings].open, std::int16_t(1));
             clickFace(3018); // "1" does not reach the face
             const Hwnd first = dialog().window;
-            openSettings(*face);
+            openWindow(*face, OwnWindow::Settings);
             QCOMPARE(dialog().window, first);
             int shown = 0;
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -269,7 +269,7 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
             if (digits >= 0) return;
             QVERIFY(isOpen());
             QCOMPARE(text(SETTINGS_LENGTH), input);
-            QCOMPARE(shell.settingsOpen, std::int16_t(0));
+            QCOMPARE(shell.windows[OwnWindow::Settings].open, std::int16_t(0));
             click(SETTINGS_CANCEL);
         });
         if (digits < 0) {
@@ -454,9 +454,9 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
             QVERIFY(x != opened);
             click(SETTINGS_OK);
         });
-        QCOMPARE(shell.settingsPosSaved, std::int16_t(1));
-        QCOMPARE(shell.settingsX, x);
-        QCOMPARE(shell.settingsY, y);
+        QCOMPARE(shell.windows[OwnWindow::Settings].placeSaved, std::int16_t(1));
+        QCOMPARE(shell.windows[OwnWindow::Settings].x, x);
+        QCOMPARE(shell.windows[OwnWindow::Settings].y, y);
         runDialog([&] {
             QCOMPARE(getProperty(*gui, dialog(), PROPERTY_X), x);
             QCOMPARE(getProperty(*gui, dialog(), PROPERTY_Y), y);

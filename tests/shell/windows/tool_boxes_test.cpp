@@ -17,7 +17,7 @@
 #include "shell/core/profile.h"
 #include "shell/windows/face.h"
 #include "shell/windows/face_menu.h"
-#include "shell/windows/tool_windows.h"
+#include "shell/windows/own_windows.h"
 #include "tests/shell/windows/window_fixture.h"
 
 using namespace rirezi;
@@ -65,7 +65,8 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
         return commands[box];
     }
     GuiWindow& reference(Box box) {
-        GuiWindow* windows[] = {&face->tools.base, &face->tools.parts, &face->tools.hyp};
+        GuiWindow* windows[] = {&face->windows[OwnWindow::Base], &face->windows[OwnWindow::Parts],
+                                &face->windows[OwnWindow::Hyp]};
         return *windows[box];
     }
     static std::span<const Button> buttons(Box box) {
@@ -85,7 +86,7 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
     // to end the loops.
     bool whileOpen(Box box, const std::function<void()>& inside) {
         return test::runGuarded([&] { sendOpen(box); }, inside,
-                                [this] { dismissToolWindows(*face); });
+                                [this] { dismissOwnWindows(*face); });
     }
 
     Hwnd control(Box box, std::uint16_t id) {
@@ -247,8 +248,13 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
         QFETCH(Box, box);
         QVERIFY(
             whileOpen(box, [&] { gui->platform.send(reference(box).window, platform::WM_CLOSE); }));
-        QCOMPARE(shell.baseOpen + shell.partsOpen + shell.hypOpen, 0);
-        QCOMPARE(shell.basePosSaved + shell.partsPosSaved + shell.hypPosSaved, 0);
+        QCOMPARE(shell.windows[OwnWindow::Base].open + shell.windows[OwnWindow::Parts].open +
+                     shell.windows[OwnWindow::Hyp].open,
+                 0);
+        QCOMPARE(shell.windows[OwnWindow::Base].placeSaved +
+                     shell.windows[OwnWindow::Parts].placeSaved +
+                     shell.windows[OwnWindow::Hyp].placeSaved,
+                 0);
         bool reopened = false;
         QVERIFY(whileOpen(box, [&] {
             reopened = reference(box).window && gui->platform.isVisible(reference(box).window);
@@ -306,22 +312,22 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
             QTimer::singleShot(0, [&] {
                 hypRan = true;
                 clickBox(BOX_BASE, 1); // BASE's loop waits for HYP's
-                QCOMPARE(shell.baseOpen, std::int16_t(0));
+                QCOMPARE(shell.windows[OwnWindow::Base].open, std::int16_t(0));
                 QTimer::singleShot(0, [&] {
-                    baseReopened = shell.baseOpen == 1;
+                    baseReopened = shell.windows[OwnWindow::Base].open == 1;
                     clickBox(BOX_BASE, 3071); // HEX
                     QVERIFY(QString::fromStdString(levelOne()).endsWith("# Ah"));
                     clickBox(BOX_BASE, 1);
                 });
                 sendOpen(BOX_BASE);
-                QCOMPARE(shell.hypOpen, std::int16_t(1));
+                QCOMPARE(shell.windows[OwnWindow::Hyp].open, std::int16_t(1));
                 clickBox(BOX_HYP, 1);
             });
             sendOpen(BOX_HYP);
         }));
         QVERIFY(hypRan);
         QVERIFY(baseReopened);
-        QCOMPARE(shell.baseOpen + shell.hypOpen, 0);
+        QCOMPARE(shell.windows[OwnWindow::Base].open + shell.windows[OwnWindow::Hyp].open, 0);
     }
 
     // Hidden with the face, PARTS counts as closed; BASE and HYP stay.
@@ -335,7 +341,9 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
     void onlyPartsHidesWithTheFace() {
         QFETCH(Box, box);
         QFETCH(bool, hides);
-        std::int16_t* const flags[] = {&shell.baseOpen, &shell.partsOpen, &shell.hypOpen};
+        std::int16_t* const flags[] = {&shell.windows[OwnWindow::Base].open,
+                                       &shell.windows[OwnWindow::Parts].open,
+                                       &shell.windows[OwnWindow::Hyp].open};
         std::int16_t& open = *flags[box];
         std::int16_t openWhenHidden = -1;
         bool hidden = false;
@@ -348,7 +356,10 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
         }));
         QCOMPARE(hidden, hides);
         QCOMPARE(openWhenHidden, std::int16_t(hides ? 0 : 1));
-        QCOMPARE(shell.basePosSaved + shell.partsPosSaved + shell.hypPosSaved, 0);
+        QCOMPARE(shell.windows[OwnWindow::Base].placeSaved +
+                     shell.windows[OwnWindow::Parts].placeSaved +
+                     shell.windows[OwnWindow::Hyp].placeSaved,
+                 0);
     }
 
     // The face's Close dismisses the open boxes without taking positions.
@@ -358,8 +369,10 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
                 0, [&] { gui->platform.send(face->window.window, platform::WM_CLOSE); });
             sendOpen(BOX_HYP);
         }));
-        QCOMPARE(shell.baseOpen + shell.hypOpen, 0);
-        QCOMPARE(shell.basePosSaved + shell.hypPosSaved, 0);
+        QCOMPARE(shell.windows[OwnWindow::Base].open + shell.windows[OwnWindow::Hyp].open, 0);
+        QCOMPARE(shell.windows[OwnWindow::Base].placeSaved +
+                     shell.windows[OwnWindow::Hyp].placeSaved,
+                 0);
         QVERIFY(gui->platform.isDismissed(face->window.window));
     }
 };

@@ -12,8 +12,8 @@
 #include "gui/window_protocol.h"
 #include "shell/core/key_descriptions.h"
 #include "shell/windows/face_menu.h"
+#include "shell/windows/own_windows.h"
 #include "shell/windows/tool_boxes.h"
-#include "shell/windows/tool_windows.h"
 #include "tests/shell/windows/window_fixture.h"
 
 using namespace rirezi;
@@ -63,10 +63,11 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
             [&] {
                 gui->platform.send(face->window.window, platform::WM_COMMAND, commands[int(box)]);
             },
-            inside, [this] { dismissToolWindows(*face); });
+            inside, [this] { dismissOwnWindows(*face); });
     }
     GuiWindow& boxWindow(ToolBoxKind box) {
-        GuiWindow* windows[] = {&face->tools.base, &face->tools.parts, &face->tools.hyp};
+        GuiWindow* windows[] = {&face->windows[OwnWindow::Base], &face->windows[OwnWindow::Parts],
+                                &face->windows[OwnWindow::Hyp]};
         return *windows[int(box)];
     }
 
@@ -107,7 +108,7 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
                 QVERIFY(shownTip(w).contains(plainFunction(id), Qt::CaseInsensitive));
             }
             checkTip(widget(window, TOOL_BOX_CLOSE), TOOL_BOX_CLOSE_TOOLTIP);
-            dismissToolWindows(*face);
+            dismissOwnWindows(*face);
         }));
     }
 
