@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/formats.h"
-#include "engine/settings.h"
+#include "objects/formats.h"
+#include "objects/modes.h"
 #include "objects/decimal_digits.h"
 
 namespace rirezi {
