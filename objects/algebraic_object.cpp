@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "objects/modes.h"
 #include "objects/diagnostics.h"
+#include "objects/modes.h"
 #include "objects/real_object.h"
 
 namespace rirezi {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "objects/decimal_digits.h"
 #include "objects/formats.h"
 #include "objects/modes.h"
-#include "objects/decimal_digits.h"
 
 namespace rirezi {
 
