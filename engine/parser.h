@@ -13,6 +13,7 @@
 
 #include "engine/object_array.h"
 #include "objects/algebraic_object.h"
+#include "objects/engine_seam.h"
 
 namespace rirezi {
 
@@ -67,8 +68,8 @@ int parseLine(CommandParser& parser, ObjectStack& stack, const std::string& text
 // one expression, or one too deep.
 AlgebraicPtr fromText(const std::string& text);
 
-// The symbolic result of a function: what fromText reads from the text,
-// with the "CA -> " lines of one copy of it; an ErrorObject when it fails.
-ObjectPtr symbolicFromText(const std::string& text);
+// symbolicFromText (objects/engine_seam.h), defined with the grammar, is
+// fromText for the objects: an ErrorObject when it fails, and the lines of
+// one copy of the expression read.
 
 } // namespace rirezi
