@@ -20,7 +20,6 @@
 #include <string>
 
 #include "engine/object_array.h"
-#include "engine/parser.h"
 #include "engine/settings.h"
 
 namespace rirezi {
@@ -65,7 +64,6 @@ struct Calculator {
 
     ObjectStack stack;
     VariableList variables;
-    CommandParser parser;
 };
 
 // Initial state of the record, both arrays and the engine settings.
