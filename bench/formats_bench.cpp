@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/calculator.h"
-#include "engine/formats.h"
 #include "engine/settings.h"
 #include "engine/stack_display.h"
+#include "objects/formats.h"
 #include "objects/real_object.h"
 
 using namespace rirezi;

@@ -31,8 +31,7 @@ void parseText(benchmark::State& state, const std::string& text) {
     discardDiagnostics();
     for (auto _ : state) {
         ObjectStack stack;
-        CommandParser parser;
-        benchmark::DoNotOptimize(parseLine(parser, stack, text));
+        benchmark::DoNotOptimize(parseLine(stack, text).result);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }

@@ -2,6 +2,16 @@
 // The calculator engine: all state in one Calculator record, handed by
 // reference to every engine operation.
 //
+// The core library has two layers, the engine over the objects:
+//   objects/  values, operators, functions, number formats and the modes
+//             they read. Includes only objects/ headers; the two things it
+//             asks of the engine (reading a symbolic result back from its
+//             text, finding a function by name) it declares in
+//             objects/engine_seam.h, and the engine defines them.
+//   engine/   this record, entry, parser, command table, wrappers, keys and
+//             the stack display. Includes engine/ and objects/ headers.
+// Neither includes shell/ or gui/; the program's window sits above both.
+//
 // How a key press flows through the engine:
 //   shell  ->  pressKey(calc, id)              engine/keys.h
 //          ->  dispatchKey picks one of the key's six bindings by shift/alpha
@@ -20,7 +30,6 @@
 #include <string>
 
 #include "engine/object_array.h"
-#include "engine/parser.h"
 #include "engine/settings.h"
 
 namespace rirezi {
@@ -65,7 +74,6 @@ struct Calculator {
 
     ObjectStack stack;
     VariableList variables;
-    CommandParser parser;
 };
 
 // Initial state of the record, both arrays and the engine settings.

@@ -121,6 +121,13 @@ const Command* findFunction(std::string_view name) {
     return nullptr;
 }
 
+NamedFunction functionNamed(std::string_view name) {
+    const Command* cmd = findFunction(name);
+    if (!cmd) return {};
+    if (cmd->wrapper == WRAP_UNARY) return {cmd->unary, nullptr};
+    return {nullptr, cmd->binary};
+}
+
 void runCommand(Calculator& calc, CommandId id) {
     const Command& cmd = commandEntry(id);
     switch (cmd.wrapper) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/calculator.h"
+#include "objects/engine_seam.h"
 #include "objects/operation.h"
 
 namespace rirezi {
@@ -48,6 +49,8 @@ const Command& commandEntry(CommandId id);
 // text without a trailing "()" ('SIN(X)' is SIN, '%(200;15)' is %). Null for
 // any other name; the constants and STO are not functions.
 const Command* findFunction(std::string_view name);
+// functionNamed (objects/engine_seam.h) is findFunction for the objects'
+// evaluation: the command's operation, without its wrapper.
 
 // Runs the command through its wrapper.
 void runCommand(Calculator& calc, CommandId id);

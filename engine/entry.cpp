@@ -50,18 +50,17 @@ std::int32_t quotesBefore(const std::string& line, std::size_t cursor) {
 // A line that did not parse (or whose objects found the stack full): the
 // text from the first literal not pushed stays open, the cursor where the
 // parser stopped, and lines 0 and 1 show why.
-void keepUnread(Calculator& calc, int result, const std::string& title) {
-    const CommandParser& parser = calc.parser;
+void keepUnread(Calculator& calc, const ParseOutcome& read, const std::string& title) {
     const std::string& line = calc.commandLine;
-    const std::size_t start = std::min<std::size_t>(std::max(parser.literalStart, 0), line.size());
+    const std::size_t start = std::min<std::size_t>(std::max(read.literalStart, 0), line.size());
     const std::size_t stop =
-        std::clamp<std::size_t>(std::max(parser.position, 0), start, line.size());
+        std::clamp<std::size_t>(std::max(read.stopPosition, 0), start, line.size());
     calc.commandLine.erase(0, start);
     calc.cursor = static_cast<std::int32_t>(stop - start);
     calc.inQuote = quotesBefore(calc.commandLine, cursorIndex(calc));
-    const char* message = parser.stackFull           ? STACK_FULL
-                          : result == PARSE_OVERFLOW ? EXPRESSION_TOO_LARGE
-                                                     : INVALID_SYNTAX;
+    const char* message = read.stackFull                  ? STACK_FULL
+                          : read.result == PARSE_OVERFLOW ? EXPRESSION_TOO_LARGE
+                                                          : INVALID_SYNTAX;
     showError(calc, title, message);
     redrawEntry(calc);
 }
@@ -232,9 +231,9 @@ namespace {
 // ENTER without its redraw; false when the line stays open with an error.
 bool parseAndClose(Calculator& calc, const std::string& title) {
     if (calc.entryActive) {
-        const int result = parseLine(calc.parser, calc.stack, calc.commandLine + " ");
-        if (result != PARSE_OK || calc.parser.stackFull) {
-            keepUnread(calc, result, title);
+        const ParseOutcome read = parseLine(calc.stack, calc.commandLine + " ");
+        if (read.result != PARSE_OK || read.stackFull) {
+            keepUnread(calc, read, title);
             return false;
         }
         calc.entryActive = 0;

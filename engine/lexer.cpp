@@ -100,14 +100,14 @@ bool endsName(char c) {
     }
 }
 
-const char* here(const CommandParser& p) { return p.input + p.position; }
+const char* here(const ParseState& p) { return p.input + p.position; }
 
-void advanceTo(CommandParser& p, const char* next) {
+void advanceTo(ParseState& p, const char* next) {
     p.position = static_cast<std::int32_t>(next - p.input);
 }
 
 // "<", ">", "=" or "!", alone or followed by "=".
-int comparison(CommandParser& p, int alone, int withEquals) {
+int comparison(ParseState& p, int alone, int withEquals) {
     const bool pair = here(p)[1] == '=';
     advanceTo(p, here(p) + (pair ? 2 : 1));
     return pair ? withEquals : alone;
@@ -161,7 +161,7 @@ const char* decimalEnd(const char* p) {
 
 // A decimal real, converted by the locale-independent conversion: a point
 // is always the decimal point, and "0x" is no hexadecimal prefix.
-int readNumber(CommandParser& p, LexValue& value) {
+int readNumber(ParseState& p, LexValue& value) {
     const char* first = here(p);
     const char* last = decimalEnd(first);
     auto [next, error] = std::from_chars(first, last, value.number);
@@ -172,7 +172,7 @@ int readNumber(CommandParser& p, LexValue& value) {
 
 // A character no rule accepts: the parse stops with an error there, so the
 // rest of the line is kept for the user instead of silently ignored.
-int stray(CommandParser& p, const char* next) {
+int stray(ParseState& p, const char* next) {
     const char c = *here(p);
     advanceTo(p, next);
     return static_cast<unsigned char>(c);
@@ -180,7 +180,7 @@ int stray(CommandParser& p, const char* next) {
 
 // A string literal: everything up to the next double quote, no escapes. An
 // unterminated one is an error that takes the rest of the text.
-int readString(CommandParser& p, LexValue& value) {
+int readString(ParseState& p, LexValue& value) {
     const char* first = here(p) + 1;
     const char* close = std::strchr(first, '"');
     if (!close) return stray(p, first + std::strlen(first));
@@ -209,7 +209,7 @@ double convertDigits(const char* text, int base, const char** end) {
 // the display base (and that base's own suffix letter, when present, is
 // part of the literal, so the display's "# 0h" reads back). A "#" that
 // starts no literal is an error.
-int readBinary(CommandParser& p, LexValue& value) {
+int readBinary(ParseState& p, LexValue& value) {
     const char* digits = here(p) + 1;
     if (!isHexDigit(digits[0]) && !(isBlank(digits[0]) && isHexDigit(digits[1])))
         return stray(p, digits);
@@ -243,7 +243,7 @@ const NumberWord* numberWordAt(const char* text) {
 
 // A name runs to the next character that ends names. The whole words AND,
 // OR and XOR are tokens of their own, INF and NAN are numbers.
-int readName(CommandParser& p, LexValue& value) {
+int readName(ParseState& p, LexValue& value) {
     const char* first = here(p);
     if (const NumberWord* word = numberWordAt(first)) {
         value.number = word->value;
@@ -269,7 +269,7 @@ const char* keywordText(int token) {
     return "";
 }
 
-int nextToken(CommandParser& p, LexValue& value) {
+int nextToken(ParseState& p, LexValue& value) {
     while (isBlank(*here(p)))
         ++p.position;
     p.tokenStart = p.position;

@@ -1,6 +1,6 @@
 #pragma once
-// The command-line lexer: one token per call, read from parser.input at
-// parser.position. Every call consumes at least one character or returns
+// The command-line lexer: one token per call, read from state.input at
+// state.position. Every call consumes at least one character or returns
 // TOKEN_END, so no parse can loop.
 
 #include <string>
@@ -38,7 +38,7 @@ struct LexValue {
     std::string text;
 };
 
-int nextToken(CommandParser& parser, LexValue& value);
+int nextToken(ParseState& state, LexValue& value);
 
 // The word a keyword token stands for ("AND" for TOKEN_AND); empty for others.
 const char* keywordText(int token);

@@ -4,7 +4,7 @@
  * is pushed at once, so the objects before an error stay on the stack.
  * Arithmetic exists only inside single quotes. The same grammar reads one
  * expression for fromText: the first token, made up by yylex from
- * parser.mode, picks the start.
+ * state.mode, picks the start.
  *
  * Inside expressions the grammar also reads the forms that symbolic results
  * show: a function applied to arguments separated by ";" (SIN(X+1),
@@ -19,8 +19,8 @@
 %define api.pure full
 %expect 0
 %define api.token.prefix {TOK_}
-%parse-param {rirezi::CommandParser& parser}
-%lex-param {rirezi::CommandParser& parser}
+%parse-param {rirezi::ParseState& state}
+%lex-param {rirezi::ParseState& state}
 
 %code requires {
 #include <string>
@@ -29,7 +29,7 @@
 #include "objects/calc_object.h"
 
 namespace rirezi {
-struct CommandParser;
+struct ParseState;
 }
 }
 
@@ -47,27 +47,26 @@ struct CommandParser;
 #define YYINITDEPTH 200
 #define YYMAXDEPTH 10000
 
-int yylex(YYSTYPE* value, rirezi::CommandParser& parser);
-void yyerror(rirezi::CommandParser& parser, const char* message);
+int yylex(YYSTYPE* value, rirezi::ParseState& state);
+void yyerror(rirezi::ParseState& state, const char* message);
 
 namespace rirezi {
 namespace {
 
-bool push(CommandParser& parser, CalcObject* object, bool lookaheadRead);
+bool push(ParseState& state, CalcObject* object, bool lookaheadRead);
 CalcObject* real(double value);
 CalcObject* complexNumber(double re, double im);
 CalcObject* binaryInteger(double value);
 CalcObject* stringLiteral(std::string* text);
 CalcObject* nameLeaf(std::string* text);
 CalcObject* wordName(int token);
-CalcObject* binaryNode(CommandParser& parser, CalcObject* left, CalcObject* right,
-                       OperatorKind kind);
-CalcObject* negation(CommandParser& parser, CalcObject* operand);
-CalcObject* call(CommandParser& parser, std::string* function, std::vector<ObjectPtr>* args);
+CalcObject* binaryNode(ParseState& state, CalcObject* left, CalcObject* right, OperatorKind kind);
+CalcObject* negation(ParseState& state, CalcObject* operand);
+CalcObject* call(ParseState& state, std::string* function, std::vector<ObjectPtr>* args);
 std::vector<ObjectPtr>* firstArgument(CalcObject* arg);
-std::vector<ObjectPtr>* nextArgument(CommandParser& parser, std::vector<ObjectPtr>* args,
+std::vector<ObjectPtr>* nextArgument(ParseState& state, std::vector<ObjectPtr>* args,
                                      CalcObject* arg);
-void finish(CommandParser& parser, CalcObject* expression);
+void finish(ParseState& state, CalcObject* expression);
 CalcObject* quotedObject(CalcObject* value);
 
 } // namespace
@@ -79,7 +78,7 @@ using namespace rirezi;
 // the parse; the helper has already taken over the rule's values.
 // A push also marks where the next literal begins: at the look-ahead token
 // when the parser has read one already, otherwise at the next token read.
-#define PUSH(object) do { if (!push(parser, (object), yychar != TOK_YYEMPTY)) YYABORT; } while (0)
+#define PUSH(object) do { if (!push(state, (object), yychar != TOK_YYEMPTY)) YYABORT; } while (0)
 #define BUILT(result, value) do { if (!((result) = (value))) YYABORT; } while (0)
 }
 
@@ -120,7 +119,7 @@ using namespace rirezi;
 
 start:
     START_LINE input
-  | START_EXPRESSION expr                          { finish(parser, $2); }
+  | START_EXPRESSION expr                          { finish(state, $2); }
   ;
 
 input:
@@ -164,32 +163,32 @@ expr:
   | BINARY                                         { $$ = binaryInteger($1); }
   | NAME                                           { $$ = nameLeaf($1); }
   | word                                           { $$ = wordName($1); }
-  | NAME '(' args ')'                              { BUILT($$, call(parser, $1, $3)); }
+  | NAME '(' args ')'                              { BUILT($$, call(state, $1, $3)); }
   | '\'' expr '\''                                 { $$ = $2; }
   | '(' expr ')'                                   { $$ = $2; }
-  | expr '=' expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_EQUATION)); }
-  | expr OR expr                                   { BUILT($$, binaryNode(parser, $1, $3, OP_OR)); }
-  | expr XOR expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_XOR)); }
-  | expr AND expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_AND)); }
-  | expr EQ expr                                   { BUILT($$, binaryNode(parser, $1, $3, OP_EQ)); }
-  | expr NE expr                                   { BUILT($$, binaryNode(parser, $1, $3, OP_NE)); }
-  | expr GT expr                                   { BUILT($$, binaryNode(parser, $1, $3, OP_GT)); }
-  | expr LT expr                                   { BUILT($$, binaryNode(parser, $1, $3, OP_LT)); }
-  | expr GE expr                                   { BUILT($$, binaryNode(parser, $1, $3, OP_GE)); }
-  | expr LE expr                                   { BUILT($$, binaryNode(parser, $1, $3, OP_LE)); }
-  | expr '+' expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_ADD)); }
-  | expr '-' expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_SUB)); }
-  | expr '*' expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_MUL)); }
-  | expr '/' expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_DIV)); }
-  | '-' expr %prec UNARY                           { BUILT($$, negation(parser, $2)); }
+  | expr '=' expr                                  { BUILT($$, binaryNode(state, $1, $3, OP_EQUATION)); }
+  | expr OR expr                                   { BUILT($$, binaryNode(state, $1, $3, OP_OR)); }
+  | expr XOR expr                                  { BUILT($$, binaryNode(state, $1, $3, OP_XOR)); }
+  | expr AND expr                                  { BUILT($$, binaryNode(state, $1, $3, OP_AND)); }
+  | expr EQ expr                                   { BUILT($$, binaryNode(state, $1, $3, OP_EQ)); }
+  | expr NE expr                                   { BUILT($$, binaryNode(state, $1, $3, OP_NE)); }
+  | expr GT expr                                   { BUILT($$, binaryNode(state, $1, $3, OP_GT)); }
+  | expr LT expr                                   { BUILT($$, binaryNode(state, $1, $3, OP_LT)); }
+  | expr GE expr                                   { BUILT($$, binaryNode(state, $1, $3, OP_GE)); }
+  | expr LE expr                                   { BUILT($$, binaryNode(state, $1, $3, OP_LE)); }
+  | expr '+' expr                                  { BUILT($$, binaryNode(state, $1, $3, OP_ADD)); }
+  | expr '-' expr                                  { BUILT($$, binaryNode(state, $1, $3, OP_SUB)); }
+  | expr '*' expr                                  { BUILT($$, binaryNode(state, $1, $3, OP_MUL)); }
+  | expr '/' expr                                  { BUILT($$, binaryNode(state, $1, $3, OP_DIV)); }
+  | '-' expr %prec UNARY                           { BUILT($$, negation(state, $2)); }
   | '+' expr %prec UNARY                           { $$ = $2; }
-  | expr '^' expr                                  { BUILT($$, binaryNode(parser, $1, $3, OP_POW)); }
+  | expr '^' expr                                  { BUILT($$, binaryNode(state, $1, $3, OP_POW)); }
   ;
 
 /* Left-recursive, so a long argument list does not grow the parser's stack. */
 args:
     expr                                           { $$ = firstArgument($1); }
-  | args ';' expr                                  { BUILT($$, nextArgument(parser, $1, $3)); }
+  | args ';' expr                                  { BUILT($$, nextArgument(state, $1, $3)); }
   ;
 
 %%
@@ -209,16 +208,16 @@ static_assert(sameToken(TOK_XOR, rirezi::TOKEN_XOR));
 
 // The first token is made up from the parse mode; the rest come from the
 // lexer, whose heap texts the grammar then owns.
-int yylex(YYSTYPE* value, rirezi::CommandParser& parser) {
-    if (!parser.startSent) {
-        parser.startSent = true;
-        return parser.mode == rirezi::PARSE_LINE ? TOK_START_LINE : TOK_START_EXPRESSION;
+int yylex(YYSTYPE* value, rirezi::ParseState& state) {
+    if (!state.startSent) {
+        state.startSent = true;
+        return state.mode == rirezi::PARSE_LINE ? TOK_START_LINE : TOK_START_EXPRESSION;
     }
     rirezi::LexValue lexed;
-    const int token = rirezi::nextToken(parser, lexed);
-    if (parser.literalPending) {
-        parser.literalStart = parser.tokenStart;
-        parser.literalPending = false;
+    const int token = rirezi::nextToken(state, lexed);
+    if (state.literalPending) {
+        state.literalStart = state.tokenStart;
+        state.literalPending = false;
     }
     switch (token) {
     case TOK_NUMBER:
@@ -227,16 +226,16 @@ int yylex(YYSTYPE* value, rirezi::CommandParser& parser) {
     case TOK_NAME: value->text = new std::string(std::move(lexed.text)); break;
     default: break;
     }
-    parser.lookahead = token;
+    state.lookahead = token;
     return token;
 }
 
 // Bison says "syntax error" or, when its stacks would pass YYMAXDEPTH,
 // "memory exhausted"; the hook hears the calculator's own words.
-void yyerror(rirezi::CommandParser& parser, const char* message) {
+void yyerror(rirezi::ParseState& state, const char* message) {
     const bool exhausted = std::string_view(message) == "memory exhausted";
-    if (!exhausted) ++parser.errorCount;
-    parser.errorHook(exhausted ? "parser stack overflow" : "parse error");
+    if (!exhausted) ++state.errorCount;
+    if (state.errorHook) state.errorHook(exhausted ? "parser stack overflow" : "parse error");
 }
 
 namespace rirezi {
@@ -244,27 +243,27 @@ namespace {
 
 // An expression grew deeper than the walks over it may go: refused like
 // the parser's own stack overflowing.
-CalcObject* refuseTooDeep(CommandParser& parser) {
-    parser.overflow = true;
-    parser.errorHook("parser stack overflow");
+CalcObject* refuseTooDeep(ParseState& state) {
+    state.overflow = true;
+    if (state.errorHook) state.errorHook("parser stack overflow");
     return nullptr;
 }
 
-CalcObject* checkDepth(CommandParser& parser, AlgebraicPtr built) {
-    if (tooDeep(*built)) return refuseTooDeep(parser);
+CalcObject* checkDepth(ParseState& state, AlgebraicPtr built) {
+    if (tooDeep(*built)) return refuseTooDeep(state);
     return built.release();
 }
 
-bool push(CommandParser& parser, CalcObject* object, bool lookaheadRead) {
+bool push(ParseState& state, CalcObject* object, bool lookaheadRead) {
     ObjectPtr owned(object);
-    if (!parser.stack || !parser.stack->push(std::move(owned))) {
-        parser.stackFull = true;
+    if (!state.stack || !state.stack->push(std::move(owned))) {
+        state.stackFull = true;
         return false;
     }
     if (lookaheadRead)
-        parser.literalStart = parser.tokenStart;
+        state.literalStart = state.tokenStart;
     else
-        parser.literalPending = true;
+        state.literalPending = true;
     return true;
 }
 
@@ -298,19 +297,18 @@ CalcObject* nameLeaf(std::string* text) {
 // AND, OR and XOR where an object or an operand stands are plain names.
 CalcObject* wordName(int token) { return new NameObject(keywordText(token)); }
 
-CalcObject* binaryNode(CommandParser& parser, CalcObject* left, CalcObject* right,
-                       OperatorKind kind) {
-    return checkDepth(parser, buildBinary(ObjectPtr(left), ObjectPtr(right), kind));
+CalcObject* binaryNode(ParseState& state, CalcObject* left, CalcObject* right, OperatorKind kind) {
+    return checkDepth(state, buildBinary(ObjectPtr(left), ObjectPtr(right), kind));
 }
 
-CalcObject* negation(CommandParser& parser, CalcObject* operand) {
-    return checkDepth(parser, buildUnary(ObjectPtr(operand), OP_NEG));
+CalcObject* negation(ParseState& state, CalcObject* operand) {
+    return checkDepth(state, buildUnary(ObjectPtr(operand), OP_NEG));
 }
 
-CalcObject* call(CommandParser& parser, std::string* function, std::vector<ObjectPtr>* args) {
+CalcObject* call(ParseState& state, std::string* function, std::vector<ObjectPtr>* args) {
     std::unique_ptr<std::string> ownedName(function);
     std::unique_ptr<std::vector<ObjectPtr>> ownedArgs(args);
-    return checkDepth(parser, buildCall(std::move(*ownedName), std::move(*ownedArgs)));
+    return checkDepth(state, buildCall(std::move(*ownedName), std::move(*ownedArgs)));
 }
 
 std::vector<ObjectPtr>* firstArgument(CalcObject* arg) {
@@ -322,56 +320,43 @@ std::vector<ObjectPtr>* firstArgument(CalcObject* arg) {
 // The arguments hang from a chain of separator nodes as deep as the list
 // is long, so a list longer than the depth limit is refused before it is
 // built.
-std::vector<ObjectPtr>* nextArgument(CommandParser& parser, std::vector<ObjectPtr>* args,
+std::vector<ObjectPtr>* nextArgument(ParseState& state, std::vector<ObjectPtr>* args,
                                      CalcObject* arg) {
     std::unique_ptr<std::vector<ObjectPtr>> owned(args);
     owned->emplace_back(arg);
     if (owned->size() > MAX_EXPRESSION_DEPTH) {
-        refuseTooDeep(parser);
+        refuseTooDeep(state);
         return nullptr;
     }
     return owned.release();
 }
 
-void finish(CommandParser& parser, CalcObject* expression) { parser.expression.reset(expression); }
+void finish(ParseState& state, CalcObject* expression) { state.expression.reset(expression); }
 
-// One parse from the start of parser.input, in parser.mode.
-int runParse(CommandParser& parser) {
-    parser.position = 0;
-    parser.literalStart = 0;
-    parser.tokenStart = 0;
-    parser.literalPending = true;
-    parser.errorCount = 0;
-    parser.lookahead = -2;
-    parser.startSent = false;
-    parser.stackFull = false;
-    parser.overflow = false;
-    parser.expression.reset();
-    const int result = yyparse(parser);
-    return parser.overflow ? PARSE_OVERFLOW : result;
+// One parse of a fresh state from the start of state.input, in state.mode.
+int runParse(ParseState& state) {
+    const int result = yyparse(state);
+    return state.overflow ? PARSE_OVERFLOW : result;
 }
 
 } // namespace
 
-int parseCommandLine(CommandParser& parser) {
-    parser.mode = PARSE_LINE;
-    return runParse(parser);
-}
-
-int parseLine(CommandParser& parser, ObjectStack& stack, const std::string& text) {
-    parser.input = text.c_str();
-    parser.stack = &stack;
-    const int result = parseCommandLine(parser);
-    parser.input = "";
-    return result;
+ParseOutcome parseLine(ObjectStack& stack, const std::string& text, ParseErrorHook errorHook) {
+    ParseState state;
+    state.errorHook = std::move(errorHook);
+    state.input = text.c_str();
+    state.stack = &stack;
+    state.mode = PARSE_LINE;
+    const int result = runParse(state);
+    return {result, state.stackFull, state.literalStart, state.position, state.errorCount};
 }
 
 AlgebraicPtr fromText(const std::string& text) {
-    CommandParser parser;
-    parser.mode = PARSE_EXPRESSION;
-    parser.input = text.c_str();
-    if (runParse(parser) != PARSE_OK || !parser.expression) return nullptr;
-    return quoteExpression(std::move(parser.expression));
+    ParseState state;
+    state.mode = PARSE_EXPRESSION;
+    state.input = text.c_str();
+    if (runParse(state) != PARSE_OK || !state.expression) return nullptr;
+    return quoteExpression(std::move(state.expression));
 }
 
 ObjectPtr symbolicFromText(const std::string& text) {

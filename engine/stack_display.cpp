@@ -1,7 +1,7 @@
 #include "engine/stack_display.h"
 
-#include "engine/formats.h"
 #include "engine/settings.h"
+#include "objects/formats.h"
 
 namespace rirezi {
 

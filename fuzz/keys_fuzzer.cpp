@@ -109,18 +109,20 @@ bool isEntryFailure(const std::string& message) {
 
 void checkNothingLost(const Calculator& calc, const Before& before) {
     if (!before.open) return;
-    CommandParser parser;
-    ObjectStack scratch;
-    const bool parsesWhole = parseLine(parser, scratch, before.line + " ") == PARSE_OK;
-    // Closed: the whole line was read. It must read whole on its own.
-    if (!calc.entryActive && !before.abandons && !parsesWhole)
-        fail("a line that does not parse was closed", before.line);
     // A line that reads whole and whose objects fit above the levels there
     // went onto the stack whole; an entry error shown after that came from
     // the command the key ran next (one that found the stack full), not from
-    // reading the line, and nothing typed was lost.
-    const bool enteredWhole =
-        !calc.entryActive && parsesWhole && before.depth + scratch.depth() <= STACK_CAPACITY;
+    // reading the line, and nothing typed was lost. The line is read again
+    // only when it closed, not after every key typed into it.
+    bool enteredWhole = false;
+    if (!calc.entryActive) {
+        ObjectStack scratch;
+        const bool parsesWhole = parseLine(scratch, before.line + " ").result == PARSE_OK;
+        // Closed: the whole line was read. It must read whole on its own.
+        if (!before.abandons && !parsesWhole)
+            fail("a line that does not parse was closed", before.line);
+        enteredWhole = parsesWhole && before.depth + scratch.depth() <= STACK_CAPACITY;
+    }
     const std::string errorLines = calc.displayLines[0] + calc.displayLines[1];
     if (!enteredWhole && errorLines != before.errorLines && isEntryFailure(calc.displayLines[1])) {
         // This key failed to enter the line: the rest stays open.

@@ -17,8 +17,7 @@ namespace {
 
 // A command line as ENTER reads it: with one blank appended.
 int parseInto(ObjectStack& stack, const std::string& text) {
-    CommandParser parser;
-    return parseLine(parser, stack, text + " ");
+    return parseLine(stack, text + " ").result;
 }
 
 } // namespace

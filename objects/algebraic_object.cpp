@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/settings.h"
 #include "objects/diagnostics.h"
+#include "objects/modes.h"
 #include "objects/real_object.h"
 
 namespace rirezi {
@@ -187,7 +187,7 @@ inline bool gapBeforeSign(const AlgebraicObject& node) {
 // The stack display asks for the text of every level it shows after each
 // key, and a long expression is shown for many keys. A top node therefore
 // keeps its text, together with the settings that the texts of its leaves
-// depend on (engine/settings.h: reals follow the format and the digit
+// depend on (objects/modes.h: reals follow the format and the digit
 // count, binary integers the base); the text is built again when they
 // differ. The tree under a top node never changes while it stays whole.
 struct AlgebraicObject::KeptText {

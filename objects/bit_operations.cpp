@@ -3,7 +3,7 @@
 // rotations and complement of the 32-bit word; the real/binary conversions.
 #include <string>
 
-#include "engine/parser.h"
+#include "objects/engine_seam.h"
 #include "objects/function_support.h"
 #include "objects/functions.h"
 

@@ -1,6 +1,11 @@
 #pragma once
 // The object layer: every value the calculator handles is a CalcObject.
 //
+// objects/ is the lower layer of the core library, below engine/: its files
+// include only objects/ headers and the standard library. The engine's two
+// services it uses are declared in objects/engine_seam.h and defined in
+// engine/ (engine/calculator.h tells the whole layering).
+//
 // A stack entry, an operand inside an expression and the value stored under
 // a variable name are all CalcObjects, chosen between by a one-byte type tag.
 // Operation functions (objects/operators.h, objects/functions.h) switch on

@@ -4,8 +4,8 @@
 #include <numeric>
 #include <vector>
 
-#include "engine/commands.h"
 #include "objects/algebraic_object.h"
+#include "objects/engine_seam.h"
 #include "objects/functions.h"
 #include "objects/operators.h"
 #include "objects/real_object.h"
@@ -64,7 +64,7 @@ class Evaluation {
   private:
     struct Frame {
         const AlgebraicObject* node;
-        const Command* function; // for OP_CALL
+        NamedFunction function; // for OP_CALL
         std::vector<const CalcObject*> operands;
         std::vector<ObjectPtr> values; // of the first operands, in order
     };
@@ -72,14 +72,14 @@ class Evaluation {
     // A frame for the node, or at once an ErrorObject for a call of no
     // known function (its arguments are then not evaluated).
     ObjectPtr open(const AlgebraicObject& node) {
-        Frame frame{&node, nullptr, {}, {}};
+        Frame frame{&node, {}, {}, {}};
         if (node.kind() == OP_CALL) {
             const CalcObject* name = node.left();
             if (!name || name->type != TYPE_NAME) return makeError();
             // The function is the command of that name: one table for keys
             // and expressions alike.
-            frame.function = findFunction(static_cast<const NameObject*>(name)->name());
-            if (!frame.function) return makeError();
+            frame.function = functionNamed(static_cast<const NameObject*>(name)->name());
+            if (!frame.function.unary && !frame.function.binary) return makeError();
             const CalcObject* args = node.right();
             while (args && args->type == TYPE_ALGEBRAIC &&
                    static_cast<const AlgebraicObject*>(args)->kind() == OP_ARGS) {
@@ -96,18 +96,17 @@ class Evaluation {
     }
 
     static ObjectPtr combine(Frame& frame) {
-        if (frame.node->kind() == OP_CALL) return call(*frame.function, frame.values);
+        if (frame.node->kind() == OP_CALL) return call(frame.function, frame.values);
         return combine(frame.node->kind(), std::move(frame.values[0]), std::move(frame.values[1]));
     }
 
-    static ObjectPtr call(const Command& fn, std::vector<ObjectPtr>& values) {
+    static ObjectPtr call(const NamedFunction& fn, std::vector<ObjectPtr>& values) {
         for (ObjectPtr& value : values) {
             value = asArgument(std::move(value));
             if (!value) return makeError();
         }
-        if (fn.wrapper == WRAP_UNARY && values.size() == 1) return fn.unary(*values[0]);
-        if (fn.wrapper == WRAP_BINARY && values.size() == 2)
-            return fn.binary(*values[0], *values[1]);
+        if (fn.unary && values.size() == 1) return fn.unary(*values[0]);
+        if (fn.binary && values.size() == 2) return fn.binary(*values[0], *values[1]);
         return makeError();
     }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/parser.h"
+#include "objects/engine_seam.h"
 
 namespace rirezi {
 

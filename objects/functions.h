@@ -2,7 +2,7 @@
 // The function library: every command of one or two arguments that is not
 // an arithmetic operator. Each is an operation function (objects/operation.h):
 // one switch on the argument tags, a new result or an ErrorObject. Symbolic
-// results are built as text and read back with fromText (engine/parser.h).
+// results are built as text and read back with symbolicFromText (objects/engine_seam.h).
 //
 // Two-argument functions receive a = stack level 2, b = stack level 1.
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/parser.h"
 #include "objects/decimal_digits.h"
+#include "objects/engine_seam.h"
 #include "objects/function_support.h"
 #include "objects/functions.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <complex>
 
-#include "engine/parser.h"
 #include "objects/algebraic_object.h"
+#include "objects/engine_seam.h"
 #include "objects/function_support.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/formats.h"
-#include "engine/settings.h"
 #include "objects/decimal_digits.h"
+#include "objects/formats.h"
+#include "objects/modes.h"
 
 namespace rirezi {
 

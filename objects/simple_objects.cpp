@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/formats.h"
+#include "objects/formats.h"
 
 namespace rirezi {
 

@@ -104,7 +104,8 @@ TEST_F(CommandsTest, ConstantsPushAfterAnOpenLine) {
 namespace rirezi {
 namespace {
 
-// Function applications in expressions name the commands of this table.
+// Function applications in expressions name the commands of this table;
+// the evaluation of objects/ gets the command's operation through the seam.
 TEST(FunctionNames, ResolveToTheCommandOfThatName) {
     const struct {
         const char* name;
@@ -117,11 +118,17 @@ TEST(FunctionNames, ResolveToTheCommandOfThatName) {
         const Command* fn = findFunction(row.name);
         ASSERT_NE(fn, nullptr);
         EXPECT_EQ(fn->id, row.id);
+        const NamedFunction named = functionNamed(row.name);
+        EXPECT_EQ(named.unary, fn->wrapper == WRAP_UNARY ? fn->unary : nullptr);
+        EXPECT_EQ(named.binary, fn->wrapper == WRAP_BINARY ? fn->binary : nullptr);
+        EXPECT_NE(named.unary == nullptr, named.binary == nullptr);
     }
     for (const char* name :
          {"", "sin", "SIN ", "SIN()", "X", "MAXR", "MINR", "STO", "RTOB", "%%"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(findFunction(name), nullptr);
+        EXPECT_EQ(functionNamed(name).unary, nullptr);
+        EXPECT_EQ(functionNamed(name).binary, nullptr);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/settings.h"
 #include "engine/stack_display.h"
 #include "engine/wrappers.h"
+#include "objects/algebraic_object.h"
 #include "objects/functions.h"
 #include "tests/support/calc_fixture.h"
 

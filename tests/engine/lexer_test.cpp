@@ -35,12 +35,12 @@ std::string describe(int token, const LexValue& value) {
 }
 
 std::vector<std::string> tokens(const char* text) {
-    CommandParser parser;
-    parser.input = text;
+    ParseState state;
+    state.input = text;
     std::vector<std::string> out;
     for (;;) {
         LexValue value;
-        const int token = nextToken(parser, value);
+        const int token = nextToken(state, value);
         if (token == TOKEN_END) return out;
         out.push_back(describe(token, value));
     }
@@ -121,18 +121,18 @@ TEST(LexerTest, AlwaysConsumesOrEnds) {
         for (int i = 0; i < 12; ++i)
             text += alphabet[pick(random)];
         SCOPED_TRACE(text);
-        CommandParser parser;
-        parser.input = text.c_str();
+        ParseState state;
+        state.input = text.c_str();
         int token;
         do {
-            const std::int32_t before = parser.position;
+            const std::int32_t before = state.position;
             LexValue value;
-            token = nextToken(parser, value);
-            ASSERT_TRUE(token == TOKEN_END || parser.position > before);
-            ASSERT_LE(parser.position, static_cast<std::int32_t>(text.size()));
+            token = nextToken(state, value);
+            ASSERT_TRUE(token == TOKEN_END || state.position > before);
+            ASSERT_LE(state.position, static_cast<std::int32_t>(text.size()));
         } while (token != TOKEN_END);
         LexValue value;
-        EXPECT_EQ(nextToken(parser, value), TOKEN_END);
+        EXPECT_EQ(nextToken(state, value), TOKEN_END);
     }
 }
 

@@ -19,11 +19,12 @@ namespace {
 
 class ParserTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        parser.errorHook = [this](const char* message) { messages.push_back(message); };
+    // The outcome of the parse is kept for the tests to look at.
+    int parse(const std::string& text) {
+        outcome =
+            parseLine(stack, text, [this](const char* message) { messages.push_back(message); });
+        return outcome.result;
     }
-
-    int parse(const std::string& text) { return parseLine(parser, stack, text); }
 
     // The object's text, entered as a command line, gives back one object
     // of the same type showing the same text.
@@ -47,7 +48,7 @@ class ParserTest : public ::testing::Test {
 
     testing::CapturedDiagnostics diagnostics;
     ObjectStack stack;
-    CommandParser parser;
+    ParseOutcome outcome;
     std::vector<std::string> messages;
 };
 
@@ -261,12 +262,12 @@ TEST_F(ParserTest, SymbolicFromTextGivesACopyThatLeavesDiagnosticLines) {
 TEST_F(ParserTest, ErrorHookAndCounters) {
     EXPECT_EQ(parse("1 '2+3' \"S\""), PARSE_OK);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(parser.errorCount, 0);
+    EXPECT_EQ(outcome.errorCount, 0);
     EXPECT_EQ(parse("1 2 ) 3"), PARSE_ERROR);
     EXPECT_EQ(messages, std::vector<std::string>{"parse error"});
-    EXPECT_EQ(parser.errorCount, 1);
+    EXPECT_EQ(outcome.errorCount, 1);
     EXPECT_EQ(parse("4"), PARSE_OK);
-    EXPECT_EQ(parser.errorCount, 0);
+    EXPECT_EQ(outcome.errorCount, 0);
 }
 
 // Failed parses in the middle of every kind of literal: what was complete
@@ -282,18 +283,45 @@ TEST_F(ParserTest, UnfinishedLiteralsAreDropped) {
     }
 }
 
+// A failed parse tells what it did not read onto the stack (from the start
+// of the first literal not pushed) and where it stopped reading.
+TEST_F(ParserTest, OutcomeTellsWhereTheUnreadTextBeginsAndWhereReadingStopped) {
+    const struct {
+        const char* text;
+        int result;
+        const char* unread;
+        int stop;
+    } rows[] = {
+        {"1 2 3 ", PARSE_OK, "", 6},
+        {"1 2 ) 3", PARSE_ERROR, ") 3", 5},
+        {"7 '1+2*(3", PARSE_ERROR, "'1+2*(3", 9},
+        {"7 'A B' 8", PARSE_ERROR, "'A B' 8", 6},
+        {"7 \"S", PARSE_ERROR, "\"S", 4},
+        {"7 'X AND", PARSE_ERROR, "'X AND", 8},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        stack.clear();
+        EXPECT_EQ(parse(row.text), row.result);
+        EXPECT_FALSE(outcome.stackFull);
+        EXPECT_EQ(std::string(row.text).substr(outcome.literalStart), row.unread);
+        EXPECT_EQ(outcome.stopPosition, row.stop);
+    }
+}
+
 TEST_F(ParserTest, FullStackStopsTheParseAndKeepsEverything) {
     for (int i = 0; i < STACK_CAPACITY - 1; ++i)
         stack.push(std::make_unique<RealObject>(i));
     EXPECT_EQ(parse("'A+B' \"two\" 3"), PARSE_ERROR);
-    EXPECT_TRUE(parser.stackFull);
+    EXPECT_TRUE(outcome.stackFull);
+    EXPECT_EQ(outcome.literalStart, 6); // "two" and 3 were not pushed
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(stack.depth(), STACK_CAPACITY);
     EXPECT_EQ(stack.level(1)->toText(), "'A+B'");
     EXPECT_EQ(stack.level(2)->toText(), "98");
     stack.pop();
     EXPECT_EQ(parse("5"), PARSE_OK);
-    EXPECT_FALSE(parser.stackFull);
+    EXPECT_FALSE(outcome.stackFull);
 }
 
 // Long chains build trees deeper than any parser stack; they are refused

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "engine/settings.h"
 #include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
+#include "objects/modes.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
 #include "tests/support/quiet_diagnostics.h"

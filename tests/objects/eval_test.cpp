@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "engine/formats.h"
-#include "engine/settings.h"
 #include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
 #include "objects/eval.h"
+#include "objects/formats.h"
+#include "objects/modes.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
 #include "tests/support/quiet_diagnostics.h"

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/settings.h"
 #include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
+#include "objects/modes.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
 #include "tests/support/quiet_diagnostics.h"

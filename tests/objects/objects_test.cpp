@@ -3,7 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "engine/settings.h"
+#include "objects/modes.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
 
@@ -12,8 +12,8 @@ namespace {
 
 class ObjectsTest : public ::testing::Test {
   protected:
-    void SetUp() override { resetEngineSettings(); }
-    void TearDown() override { resetEngineSettings(); }
+    void SetUp() override { resetModes(); }
+    void TearDown() override { resetModes(); }
 };
 
 TEST_F(ObjectsTest, ErrorObjectCopiesAsErrorWithEmptyText) {

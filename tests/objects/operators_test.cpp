@@ -6,9 +6,9 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/settings.h"
 #include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
+#include "objects/modes.h"
 #include "objects/operators.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"

@@ -2,16 +2,16 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "engine/formats.h"
-#include "engine/settings.h"
+#include "objects/formats.h"
+#include "objects/modes.h"
 
 namespace rirezi {
 namespace {
 
 class FormatsTest : public ::testing::Test {
   protected:
-    void SetUp() override { resetEngineSettings(); }
-    void TearDown() override { resetEngineSettings(); }
+    void SetUp() override { resetModes(); }
+    void TearDown() override { resetModes(); }
 };
 
 TEST_F(FormatsTest, Reals) {

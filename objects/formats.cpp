@@ -1,4 +1,4 @@
-#include "engine/formats.h"
+#include "objects/formats.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/settings.h"
+#include "objects/modes.h"
 
 namespace rirezi {
 

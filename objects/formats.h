@@ -1,6 +1,6 @@
 #pragma once
 // Number display formats. Each call reads formatMode, digitCount and baseMode
-// as they are at that moment.
+// (objects/modes.h) as they are at that moment.
 
 #include <cstdint>
 #include <string>
