@@ -49,7 +49,7 @@ const Command& commandEntry(CommandId id);
 // any other name; the constants and STO are not functions.
 const Command* findFunction(std::string_view name);
 
-// Runs the command through its wrapper.
-void runCommand(Calculator& calc, CommandId id);
+// Runs the command through its wrapper; false when it showed an error.
+bool runCommand(Calculator& calc, CommandId id);
 
 } // namespace rirezi

@@ -1,7 +1,6 @@
 #include "shell/windows/editor_window.h"
 
 #include "engine/entry.h"
-#include "engine/stack_display.h"
 #include "gui/control_classes.h"
 #include "gui/default_handling.h"
 #include "gui/window_protocol.h"
@@ -63,19 +62,6 @@ void layout(Face& face) {
     setProperty(gui, field, PROPERTY_UPDATE, 1);
 }
 
-// Without an open command line, level 1 is taken off the stack and its
-// text becomes the line being edited; an open line is edited as it is.
-void takeLevelOne(Calculator& calc) {
-    if (calc.entryActive) return;
-    calc.entryActive = 1;
-    calc.commandLine = popTopText(calc);
-    calc.cursor = std::int32_t(calc.commandLine.size());
-    calc.viewLevel = 0;
-    calc.inQuote = 0;
-    redrawStack(calc, 1, 3);
-    showCommandLine(calc);
-}
-
 // The place and size of the last OK.
 void restorePlace(Face& face) {
     const ShellState& s = face.shell;
@@ -89,7 +75,7 @@ void restorePlace(Face& face) {
 
 void fill(Face& face) {
     setUpdates(face, 0);
-    takeLevelOne(face.calc);
+    takeLevelOneIntoLine(face.calc); // or the open line as it is
     refreshDisplay(face);
     setTextProperty(face.gui, textField(face), faceText(face.calc.commandLine));
     restorePlace(face);
@@ -116,10 +102,7 @@ void accept(Face& face) {
     Calculator& calc = face.calc;
     std::string edited;
     getTextProperty(face.gui, edited, textField(face));
-    calc.commandLine = codePageText(edited);
-    calc.entryActive = 1;
-    calc.cursor = std::int32_t(calc.commandLine.size());
-    showCommandLine(calc);
+    replaceCommandLine(calc, codePageText(edited));
     enter(calc);
     refreshDisplay(face);
     dismissWindow(face.gui, face.tools.editor, 0);

@@ -5,11 +5,11 @@
 #include "gui/default_handling.h"
 #include "gui/help.h"
 #include "gui/window_protocol.h"
-#include "shell/windows/face_clipboard.h"
 #include "shell/core/face_code_page.h"
+#include "shell/core/key_routing.h"
+#include "shell/windows/face_clipboard.h"
 #include "shell/windows/face_fonts.h"
 #include "shell/windows/face_menu.h"
-#include "shell/core/key_routing.h"
 #include "shell/windows/key_tooltips.h"
 #include "shell/windows/own_windows.h"
 #include "shell/windows/profile.h"
@@ -66,15 +66,14 @@ void saveOnExit(Face& face) {
 }
 
 // After a routed key or click: OFF ends the program, EDIT opens the editor
-// owned by the face (the routing already dropped the request when the
-// editor is open).
+// owned by the face (the routing took the request, and asks for no editor
+// while one is open).
 void finish(Face& face, const RouteOutcome& outcome) {
     refreshDisplay(face);
     if (outcome.openEditor) {
         openEditor(face, EditorOwner::Face);
         refreshDisplay(face);
     }
-    face.calc.editRequested = 0;
     if (outcome.quit) switchOff(face);
 }
 

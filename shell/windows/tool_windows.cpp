@@ -56,7 +56,6 @@ void openVariables(Face& face) {
 }
 
 void openEditor(Face& face, EditorOwner owner) {
-    face.calc.editRequested = 0;
     if (face.shell.editorOpen) return;
     runEditor(face, owner == EditorOwner::Desktop ? face.gui.desktop : face.window);
     refreshDisplay(face);

@@ -48,7 +48,7 @@ TEST_F(WrappersTest, OpenCommandLineIsEnteredFirst) {
     runBinary(calc, subtract, "-", TOO_FEW_ARGUMENTS);
     EXPECT_EQ(calc.stack.depth(), 1);
     EXPECT_EQ(levelText(1), "5");
-    EXPECT_EQ(calc.entryActive, 0);
+    EXPECT_FALSE(calc.entryActive);
 }
 
 TEST_F(WrappersTest, InsideQuotesTheNameIsTyped) {

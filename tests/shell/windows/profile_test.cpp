@@ -229,13 +229,13 @@ class ProfileTest : public QObject {
         const auto unitOf = [](char s) {
             return s == 'R' ? int(ANGLE_RAD) : s == 'D' ? int(ANGLE_DEG) : int(ANGLE_GRAD);
         };
-        calc.angleState = before;
+        calc.angleState = AngleUnit(before);
         angleMode = unitOf(before);
         calc.displayLines[1] = blankLine(before == 'R' ? "RAD" : "");
         store({{"anglemode", shortBytes(std::int16_t(stored))}});
         readProfile(*gui, calc, shell);
         QCOMPARE(shell.angleSetting, std::int16_t(stored));
-        QCOMPARE(calc.angleState, state);
+        QCOMPARE(char(calc.angleState), state);
         QCOMPARE(angleMode, unitOf(state));
         QCOMPARE(calc.displayLines[1], blankLine(state == 'R' ? "RAD" : ""));
         QCOMPARE(calc.displayLines[1].size(), std::size_t(30));
@@ -305,7 +305,7 @@ class ProfileTest : public QObject {
         shortField(shell, key) = 77;
         readProfile(*gui, calc, shell);
         QCOMPARE(int(shortField(shell, key)), field);
-        QCOMPARE(calc.angleState, 'R');
+        QCOMPARE(calc.angleState, AngleUnit::Radians);
     }
 
     // A mode out of range stays in its field, changes no running mode and is
