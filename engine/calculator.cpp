@@ -4,6 +4,7 @@
 #include "engine/settings.h"
 #include "engine/stack_display.h"
 #include "engine/wrappers.h"
+#include "objects/diagnostics.h"
 
 namespace rirezi {
 
@@ -40,6 +41,11 @@ void ObjectArray::clear() {
         slots_[--count_].reset();
 }
 
+void endKey(Calculator&) {
+    errorShown = 0;
+    flushDiagnostics();
+}
+
 std::string blankLine(const std::string& text) {
     std::string line(DISPLAY_LINE_LENGTH, ' ');
     line.replace(0, std::min(text.size(), line.size()), text, 0, line.size());
@@ -51,14 +57,14 @@ void initCalculator(Calculator& calc) {
                          blankLine("3:"), blankLine("2:"),  blankLine("1:")};
     calc.commandLine = "       ";
     calc.cursor = 0;
-    calc.entryActive = 0;
-    calc.editRequested = 0;
-    calc.inQuote = 0;
-    calc.symbolicMode = 1;
+    calc.entryActive = false;
+    calc.editRequested = false;
+    calc.inQuote = false;
+    calc.symbolicMode = true;
     calc.displayWidth = 23;
-    calc.shiftState = '0';
-    calc.alphaState = 'N';
-    calc.angleState = 'R';
+    calc.shiftState = Shift::None;
+    calc.alphaState = Alpha::Off;
+    calc.angleState = AngleUnit::Radians;
     calc.viewLevel = 0;
     calc.commandLineShown = false;
     calc.drawnLevels = {};

@@ -50,18 +50,25 @@ struct DrawnLevel {
     std::string line;                        // the line as drawn
 };
 
+// The pending shift of the next key.
+enum class Shift : char { None = '0', Left = 'L', Right = 'R' };
+// Alpha: off, for the next key only, or locked until pressed again.
+enum class Alpha : char { Off = 'N', Next = 'Y', Locked = 'D' };
+// The unit of the trigonometric functions (engine/modes.h changes it).
+enum class AngleUnit : char { Radians = 'R', Degrees = 'D', Grades = 'G' };
+
 struct Calculator {
     std::array<std::string, DISPLAY_LINES> displayLines;
     std::string commandLine;
     std::int32_t cursor = 0;
-    std::int32_t entryActive = 0;
-    std::int32_t editRequested = 0;
-    std::int32_t inQuote = 0;
-    std::int32_t symbolicMode = 1;
+    bool entryActive = false;
+    bool editRequested = false; // taken by takeEditRequest (engine/entry.h)
+    bool inQuote = false;
+    bool symbolicMode = true;
     std::int32_t displayWidth = 23;
-    char shiftState = '0'; // '0', 'L', 'R'
-    char alphaState = 'N'; // 'N', 'Y' (next key), 'D' (locked)
-    char angleState = 'R'; // 'R', 'D', 'G'
+    Shift shiftState = Shift::None;
+    Alpha alphaState = Alpha::Off;
+    AngleUnit angleState = AngleUnit::Radians;
     std::int32_t viewLevel = 0;
 
     // Display line 6 shows the command line as the entry operations last
@@ -78,6 +85,14 @@ struct Calculator {
 
 // Initial state of the record, both arrays and the engine settings.
 void initCalculator(Calculator& calc);
+
+// The end of every key (each key slot and state key ends with it, and the
+// shell ends its routed keys and pastes with it). An error the key showed
+// stays on lines 0 and 1 until the next key rebuilds them: the flag that
+// keeps the rebuild off only lasts while the key that showed it runs, so
+// that an error shown by ENTER does not outlive the next key. The
+// diagnostic lines the key left are written out.
+void endKey(Calculator& calc);
 
 // A line of 30 blanks with text written from column 0.
 std::string blankLine(const std::string& text = {});

@@ -128,19 +128,17 @@ NamedFunction functionNamed(std::string_view name) {
     return {nullptr, cmd->binary};
 }
 
-void runCommand(Calculator& calc, CommandId id) {
+bool runCommand(Calculator& calc, CommandId id) {
     const Command& cmd = commandEntry(id);
     switch (cmd.wrapper) {
-    case WRAP_NULLARY: runNullary(calc, cmd.nullary, cmd.name); break;
-    case WRAP_UNARY: runUnary(calc, cmd.unary, cmd.name, TOO_FEW_ARGUMENTS); break;
+    case WRAP_NULLARY: return runNullary(calc, cmd.nullary, cmd.name);
+    case WRAP_UNARY: return runUnary(calc, cmd.unary, cmd.name, TOO_FEW_ARGUMENTS);
     case WRAP_BINARY:
-        if (cmd.taking)
-            runTaking(calc, cmd.taking, cmd.name, TOO_FEW_ARGUMENTS);
-        else
-            runBinary(calc, cmd.binary, cmd.name, TOO_FEW_ARGUMENTS);
-        break;
-    case WRAP_STORE: runStore(calc, cmd.binary, cmd.name, TOO_FEW_ARGUMENTS); break;
+        if (cmd.taking) return runTaking(calc, cmd.taking, cmd.name, TOO_FEW_ARGUMENTS);
+        return runBinary(calc, cmd.binary, cmd.name, TOO_FEW_ARGUMENTS);
+    case WRAP_STORE: return runStore(calc, cmd.binary, cmd.name, TOO_FEW_ARGUMENTS);
     }
+    return true;
 }
 
 } // namespace rirezi

@@ -52,7 +52,7 @@ const Command* findFunction(std::string_view name);
 // functionNamed (objects/engine_seam.h) is findFunction for the objects'
 // evaluation: the command's operation, without its wrapper.
 
-// Runs the command through its wrapper.
-void runCommand(Calculator& calc, CommandId id);
+// Runs the command through its wrapper; false when it showed an error.
+bool runCommand(Calculator& calc, CommandId id);
 
 } // namespace rirezi

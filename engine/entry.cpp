@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/parser.h"
 #include "engine/stack_display.h"
@@ -40,8 +41,8 @@ void flipForQuotes(Calculator& calc, const std::string& text) {
 }
 
 // Whether the cursor stands inside quotes, counted from the line's start.
-std::int32_t quotesBefore(const std::string& line, std::size_t cursor) {
-    std::int32_t inside = 0;
+bool quotesBefore(const std::string& line, std::size_t cursor) {
+    bool inside = false;
     for (std::size_t i = 0; i < cursor && i < line.size(); ++i)
         if (isQuote(line[i])) inside = !inside;
     return inside;
@@ -123,7 +124,7 @@ void typeText(Calculator& calc, const std::string& text) {
     const bool inPlace = !opening && lineShownAsIs(calc);
     if (opening) {
         calc.cursor = 0;
-        calc.entryActive = 1;
+        calc.entryActive = true;
         calc.commandLine.clear();
     }
     calc.commandLine.insert(cursorIndex(calc), typed);
@@ -236,12 +237,12 @@ bool parseAndClose(Calculator& calc, const std::string& title) {
             keepUnread(calc, read, title);
             return false;
         }
-        calc.entryActive = 0;
+        calc.entryActive = false;
         calc.commandLine.clear();
     } else {
         dup(calc);
     }
-    calc.inQuote = 0;
+    calc.inQuote = false;
     return true;
 }
 
@@ -260,12 +261,37 @@ bool enterForCommand(Calculator& calc, const std::string& name) {
 void enter(Calculator& calc) { enterLine(calc, "ENTER"); }
 
 void attention(Calculator& calc) {
-    calc.entryActive = 0;
-    calc.inQuote = 0;
+    calc.entryActive = false;
+    calc.inQuote = false;
     calc.viewLevel = 0; // ON ends browsing: the redraw shows no mark
     redrawStack(calc, 1, 4);
 }
 
-void requestEdit(Calculator& calc) { calc.editRequested = 1; }
+void requestEdit(Calculator& calc) { calc.editRequested = true; }
+
+bool takeEditRequest(Calculator& calc) { return std::exchange(calc.editRequested, false); }
+
+void takeLevelOneIntoLine(Calculator& calc) {
+    if (calc.entryActive) return;
+    calc.entryActive = true;
+    calc.commandLine = popTopText(calc);
+    calc.cursor = static_cast<std::int32_t>(calc.commandLine.size());
+    calc.viewLevel = 0;
+    calc.inQuote = false;
+    redrawEntry(calc);
+}
+
+void replaceCommandLine(Calculator& calc, const std::string& text) {
+    calc.commandLine = text;
+    calc.entryActive = true;
+    calc.cursor = static_cast<std::int32_t>(calc.commandLine.size());
+    calc.inQuote = quotesBefore(calc.commandLine, cursorIndex(calc));
+    showCommandLine(calc);
+}
+
+void typePaste(Calculator& calc, const std::string& text) {
+    calc.viewLevel = 0;
+    typeText(calc, text);
+}
 
 } // namespace rirezi

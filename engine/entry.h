@@ -30,7 +30,19 @@ void enter(Calculator& calc); // enterLine with the title "ENTER"
 bool enterForCommand(Calculator& calc, const std::string& name);
 
 void attention(Calculator& calc);
+// EDIT asks the shell for its editor: requestEdit records the request and
+// takeEditRequest hands it over once (true at most once per request).
 void requestEdit(Calculator& calc);
+bool takeEditRequest(Calculator& calc);
+
+// What the editor edits: without an open command line, level 1 is taken
+// off the stack and its text becomes the command line, the cursor at its
+// end; an open line is edited as it is.
+void takeLevelOneIntoLine(Calculator& calc);
+// The command line becomes `text`, open, with the cursor at its end.
+void replaceCommandLine(Calculator& calc, const std::string& text);
+// Pasted text, typed as any key types: stack browsing ends first.
+void typePaste(Calculator& calc, const std::string& text);
 
 // What typeText types of `text`: all but the control characters (below 32,
 // and 127), which are never typed.

@@ -2,9 +2,9 @@
 
 #include "engine/commands.h"
 #include "engine/entry.h"
+#include "engine/modes.h"
 #include "engine/settings.h"
 #include "engine/stack_display.h"
-#include "objects/real_object.h"
 
 namespace rirezi {
 
@@ -171,15 +171,15 @@ constexpr std::size_t kMainKeys = 38, kBaseKeys = 16, kPartsKeys = 20, kHypKeys 
 static_assert(std::size(kKeys) == kMainKeys + kBaseKeys + kPartsKeys + kHypKeys,
               "every key of the face and of the three tool boxes has one row");
 
-bool alphaOn(const Calculator& calc) { return calc.alphaState == 'Y' || calc.alphaState == 'D'; }
+bool alphaOn(const Calculator& calc) { return calc.alphaState != Alpha::Off; }
 
 // What the three state keys do after changing their state.
 void afterStateKey(Calculator& calc, bool modeLineToo) {
-    errorShown = 0;
     calc.viewLevel = 0; // browsing ends here too, before the redraw
-    redrawStack(calc, 1, calc.entryActive ? 3 : 4);
+    redrawLevels(calc);
     rebuildAnnunciators(calc);
     if (modeLineToo) rebuildModeLine(calc);
+    endKey(calc);
 }
 
 } // namespace
@@ -201,13 +201,20 @@ void pressKey(Calculator& calc, int id) {
     if (const KeyBinding* binding = findKey(id)) dispatchKey(calc, *binding);
 }
 
+void pressPlain(Calculator& calc, int id) {
+    const KeyBinding* binding = findKey(id);
+    if (!binding) return;
+    calc.shiftState = Shift::None;
+    runSlot(calc, *binding, 2);
+}
+
 void dispatchKey(Calculator& calc, const KeyBinding& binding) {
     int slot;
-    if (calc.shiftState == 'R') {
-        calc.shiftState = '0';
+    if (calc.shiftState == Shift::Right) {
+        calc.shiftState = Shift::None;
         slot = alphaOn(calc) ? 3 : 4;
-    } else if (calc.shiftState == 'L') {
-        calc.shiftState = '0';
+    } else if (calc.shiftState == Shift::Left) {
+        calc.shiftState = Shift::None;
         slot = alphaOn(calc) ? 5 : 6;
     } else {
         slot = alphaOn(calc) ? 1 : 2;
@@ -224,41 +231,33 @@ void runSlot(Calculator& calc, const KeyBinding& binding, int slot) {
 
     // One-key alpha ends here. Its mark goes with the annunciator rebuild
     // below; an error title on line 0 is left whole.
-    if (calc.alphaState != 'D') calc.alphaState = 'N';
-    if (errorShown == 0) {
-        rebuildAnnunciators(calc);
-        rebuildModeLine(calc);
-    }
-    errorShown = 0;
+    if (calc.alphaState != Alpha::Locked) calc.alphaState = Alpha::Off;
+    rebuildStatusLines(calc);
+    endKey(calc);
 }
 
 void toggleLeftShift(Calculator& calc) {
-    calc.shiftState = calc.shiftState == 'L' ? '0' : 'L';
+    calc.shiftState = calc.shiftState == Shift::Left ? Shift::None : Shift::Left;
     afterStateKey(calc, false);
 }
 
 void toggleRightShift(Calculator& calc) {
-    calc.shiftState = calc.shiftState == 'R' ? '0' : 'R';
+    calc.shiftState = calc.shiftState == Shift::Right ? Shift::None : Shift::Right;
     afterStateKey(calc, false);
 }
 
+// Off, for the next key, locked, off again.
 void cycleAlpha(Calculator& calc) {
-    calc.alphaState = calc.alphaState == 'N' ? 'Y' : calc.alphaState == 'Y' ? 'D' : 'N';
+    calc.alphaState = calc.alphaState == Alpha::Off    ? Alpha::Next
+                      : calc.alphaState == Alpha::Next ? Alpha::Locked
+                                                       : Alpha::Off;
     afterStateKey(calc, true);
 }
 
+// Radians and degrees in turn; grades (set in the settings) go to radians.
 void toggleAngle(Calculator& calc) {
-    std::string& line = calc.displayLines[1];
-    line.resize(std::max<std::size_t>(line.size(), 3), ' ');
-    if (calc.angleState == 'R') {
-        calc.angleState = 'D';
-        line.replace(0, 3, "   ");
-        angleMode = ANGLE_DEG;
-    } else {
-        calc.angleState = 'R';
-        line.replace(0, 3, "RAD");
-        angleMode = ANGLE_RAD;
-    }
+    setAngleUnit(calc,
+                 calc.angleState == AngleUnit::Radians ? AngleUnit::Degrees : AngleUnit::Radians);
 }
 
 } // namespace rirezi

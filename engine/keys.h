@@ -61,10 +61,13 @@ const KeyBinding* findKey(int id);
 std::vector<int> boundKeyIds();
 
 void pressKey(Calculator& calc, int id);
+// The key's plain binding (slot 2), whatever shift or alpha is pending; a
+// pending shift is used up.
+void pressPlain(Calculator& calc, int id);
 void dispatchKey(Calculator& calc, const KeyBinding& binding);
 // The second half of dispatchKey: runs one slot (1 to 6) of the binding,
-// then ends one-key alpha and rebuilds the annunciators. The shift state
-// is left as it is.
+// then ends one-key alpha, rebuilds the annunciators and ends the key. The
+// shift state is left as it is.
 void runSlot(Calculator& calc, const KeyBinding& binding, int slot);
 
 void toggleLeftShift(Calculator& calc);

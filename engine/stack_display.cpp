@@ -92,6 +92,16 @@ void redrawStack(Calculator& calc, int first, int count) {
     }
 }
 
+void redrawLevels(Calculator& calc) { redrawStack(calc, 1, calc.entryActive ? 3 : 4); }
+
+const CalcObject* objectOnDisplayLine(const Calculator& calc, int line) {
+    if (line < 3 || line > 6) return nullptr;
+    const DrawnLevel& drawn = calc.drawnLevels[static_cast<std::size_t>(line - 3)];
+    if (drawn.serial == 0 || calc.stack.serial(drawn.level) != drawn.serial) return nullptr;
+    if (calc.displayLines[static_cast<std::size_t>(line)] != drawn.line) return nullptr;
+    return calc.stack.level(drawn.level);
+}
+
 void viewUp(Calculator& calc) {
     if (calc.viewLevel < calc.stack.depth()) {
         ++calc.viewLevel;
@@ -111,16 +121,22 @@ void viewDown(Calculator& calc) {
 void rebuildAnnunciators(Calculator& calc) {
     std::string& line = calc.displayLines[0];
     line.assign(DISPLAY_LINE_LENGTH, ' ');
-    if (calc.alphaState != 'N') line[12] = 'a';
-    if (calc.shiftState == 'L') line[3] = 'L';
-    if (calc.shiftState == 'R') line[7] = 'R';
+    if (calc.alphaState != Alpha::Off) line[12] = 'a';
+    if (calc.shiftState == Shift::Left) line[3] = 'L';
+    if (calc.shiftState == Shift::Right) line[7] = 'R';
 }
 
 // Line 1: 30 blanks with "RAD" in radians mode.
 void rebuildModeLine(Calculator& calc) {
     std::string& line = calc.displayLines[1];
     line.assign(DISPLAY_LINE_LENGTH, ' ');
-    if (calc.angleState == 'R') line.replace(0, 3, "RAD");
+    if (calc.angleState == AngleUnit::Radians) line.replace(0, 3, "RAD");
+}
+
+void rebuildStatusLines(Calculator& calc) {
+    if (errorShown != 0) return;
+    rebuildAnnunciators(calc);
+    rebuildModeLine(calc);
 }
 
 } // namespace rirezi

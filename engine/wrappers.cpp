@@ -14,90 +14,114 @@ void showError(Calculator& calc, const std::string& name, const std::string& mes
 
 namespace {
 
-// The command-line rule shared by all wrappers. Returns true when the
-// command does not run: it was typed into a quoted entry instead, or the
-// open command line did not parse (the error names the command, and the
-// unread rest stays in the line), so it never takes the wrong arguments.
-bool typedInstead(Calculator& calc, const std::string& name, bool stepBack) {
+// The command-line rule shared by all wrappers: whether the command runs.
+enum class LineFirst { Run, Typed, Failed };
+
+// A command does not run when it was typed into a quoted entry instead, or
+// when the open command line did not parse (the error names the command,
+// and the unread rest stays in the line), so it never takes the wrong
+// arguments.
+LineFirst closeLineFirst(Calculator& calc, const std::string& name, bool stepBack) {
     if (calc.entryActive && calc.inQuote) {
         if (stepBack)
             typeAndStepBack(calc, name);
         else
             typeText(calc, name);
-        return true;
+        return LineFirst::Typed;
     }
-    return calc.entryActive && !enterForCommand(calc, name);
+    if (calc.entryActive && !enterForCommand(calc, name)) return LineFirst::Failed;
+    return LineFirst::Run;
 }
+
+// The wrappers' answer when the command did not run.
+bool notRun(LineFirst line) { return line == LineFirst::Typed; }
 
 } // namespace
 
-void runNullary(Calculator& calc, NullaryOp op, const std::string& name) {
-    if (typedInstead(calc, name, true)) return;
+bool runNullary(Calculator& calc, NullaryOp op, const std::string& name) {
+    if (const LineFirst line = closeLineFirst(calc, name, true); line != LineFirst::Run)
+        return notRun(line);
+    bool ran = true;
     ObjectPtr result = op();
     if (!isError(*result)) {
-        if (calc.stack.full())
+        if (calc.stack.full()) {
             showError(calc, name, STACK_FULL);
-        else
+            ran = false;
+        } else {
             calc.stack.push(std::move(result));
+        }
     }
     redrawStack(calc, 1, 4);
+    return ran;
 }
 
-void runUnary(Calculator& calc, UnaryOp op, const std::string& name, const std::string& tooFew) {
-    if (typedInstead(calc, name, true)) return;
+// A result the operation refuses leaves the argument as it was, without a
+// message: that is no error.
+bool runUnary(Calculator& calc, UnaryOp op, const std::string& name, const std::string& tooFew) {
+    if (const LineFirst line = closeLineFirst(calc, name, true); line != LineFirst::Run)
+        return notRun(line);
+    bool ran = true;
     if (calc.stack.depth() < 1) {
         showError(calc, name, tooFew);
+        ran = false;
     } else {
         ObjectPtr x = calc.stack.pop();
         ObjectPtr result = op(*x);
         calc.stack.push(isError(*result) ? std::move(x) : std::move(result));
     }
     redrawStack(calc, 1, 4);
+    return ran;
 }
 
 namespace {
 
 // Pops a (level 1) and b (level 2) and calls call(a, b); on success hands
 // the result to `place`, otherwise restores both and shows "Bad Argument
-// Type". A call that fails leaves a and b as they were.
+// Type". A call that fails leaves a and b as they were; `place` shows its
+// own error when it refuses the result. False when the command refused.
 template <typename Call, typename Place>
-void runTwo(Calculator& calc, Call call, const std::string& name, const std::string& tooFew,
+bool runTwo(Calculator& calc, Call call, const std::string& name, const std::string& tooFew,
             Place place) {
     if (calc.stack.depth() < 2) {
         showError(calc, name, tooFew);
-        return;
+        return false;
     }
     ObjectPtr a = calc.stack.pop();
     ObjectPtr b = calc.stack.pop();
     ObjectPtr result = call(a, b);
-    if (isError(*result) || !place(result)) {
-        calc.stack.push(std::move(b));
-        calc.stack.push(std::move(a));
-        if (isError(*result)) showError(calc, name, BAD_ARGUMENT_TYPE);
-    }
+    if (!isError(*result) && place(result)) return true;
+    calc.stack.push(std::move(b));
+    calc.stack.push(std::move(a));
+    if (isError(*result)) showError(calc, name, BAD_ARGUMENT_TYPE);
+    return false;
 }
 
 } // namespace
 
-void runBinary(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew) {
-    if (typedInstead(calc, name, false)) return;
-    runTwo(
+bool runBinary(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew) {
+    if (const LineFirst line = closeLineFirst(calc, name, false); line != LineFirst::Run)
+        return notRun(line);
+    const bool ran = runTwo(
         calc, [op](ObjectPtr& a, ObjectPtr& b) { return op(*b, *a); }, name, tooFew,
         [&](ObjectPtr& result) { return calc.stack.push(std::move(result)); });
     redrawStack(calc, 1, 4);
+    return ran;
 }
 
-void runTaking(Calculator& calc, TakingOp op, const std::string& name, const std::string& tooFew) {
-    if (typedInstead(calc, name, false)) return;
-    runTwo(
+bool runTaking(Calculator& calc, TakingOp op, const std::string& name, const std::string& tooFew) {
+    if (const LineFirst line = closeLineFirst(calc, name, false); line != LineFirst::Run)
+        return notRun(line);
+    const bool ran = runTwo(
         calc, [op](ObjectPtr& a, ObjectPtr& b) { return op(b, a); }, name, tooFew,
         [&](ObjectPtr& result) { return calc.stack.push(std::move(result)); });
     redrawStack(calc, 1, 4);
+    return ran;
 }
 
-void runStore(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew) {
-    if (typedInstead(calc, name, false)) return;
-    runTwo(
+bool runStore(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew) {
+    if (const LineFirst line = closeLineFirst(calc, name, false); line != LineFirst::Run)
+        return notRun(line);
+    const bool ran = runTwo(
         calc, [op](ObjectPtr& a, ObjectPtr& b) { return op(*a, *b); }, name, tooFew,
         [&](ObjectPtr& result) {
             if (calc.variables.full()) {
@@ -107,6 +131,7 @@ void runStore(Calculator& calc, BinaryOp op, const std::string& name, const std:
             return calc.variables.push(std::move(result));
         });
     redrawStack(calc, 1, 4);
+    return ran;
 }
 
 } // namespace rirezi

@@ -24,15 +24,17 @@ inline constexpr const char* EXPRESSION_TOO_LARGE = "Expression Too Large";
 // The error stays until the key that caused it has finished.
 void showError(Calculator& calc, const std::string& name, const std::string& message);
 
-void runNullary(Calculator& calc, NullaryOp op, const std::string& name);
-void runUnary(Calculator& calc, UnaryOp op, const std::string& name, const std::string& tooFew);
+// Each wrapper returns false when the command showed an error (its own, or
+// the command line's that kept it from running), true otherwise.
+bool runNullary(Calculator& calc, NullaryOp op, const std::string& name);
+bool runUnary(Calculator& calc, UnaryOp op, const std::string& name, const std::string& tooFew);
 // op receives (level 2, level 1).
-void runBinary(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew);
+bool runBinary(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew);
 // runBinary for the arithmetic operators, which take over the popped
 // operands for a symbolic result instead of copying them.
-void runTaking(Calculator& calc, TakingOp op, const std::string& name, const std::string& tooFew);
+bool runTaking(Calculator& calc, TakingOp op, const std::string& name, const std::string& tooFew);
 // As runBinary, but op receives (level 1, level 2) and a successful result
 // goes to the variables list (STO); a full list shows "Variables Full".
-void runStore(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew);
+bool runStore(Calculator& calc, BinaryOp op, const std::string& name, const std::string& tooFew);
 
 } // namespace rirezi

@@ -63,9 +63,12 @@ void checkInvariants(const Calculator& calc) {
     if (calc.stack.depth() < 0 || calc.stack.depth() > STACK_CAPACITY) fail("stack depth", "");
     if (variableCount(calc) > STACK_CAPACITY) fail("variables", "");
     if (errorShown != 0 && errorShown != 1) fail("errorShown", std::to_string(errorShown));
-    if (!oneOf(calc.shiftState, "0LR")) fail("shiftState", std::string(1, calc.shiftState));
-    if (!oneOf(calc.alphaState, "NYD")) fail("alphaState", std::string(1, calc.alphaState));
-    if (!oneOf(calc.angleState, "RDG")) fail("angleState", std::string(1, calc.angleState));
+    const char shift = static_cast<char>(calc.shiftState);
+    const char alpha = static_cast<char>(calc.alphaState);
+    const char angle = static_cast<char>(calc.angleState);
+    if (!oneOf(shift, "0LR")) fail("shiftState", std::string(1, shift));
+    if (!oneOf(alpha, "NYD")) fail("alphaState", std::string(1, alpha));
+    if (!oneOf(angle, "RDG")) fail("angleState", std::string(1, angle));
     // The cursor means something only while a command line is open.
     if (calc.entryActive &&
         (calc.cursor < 0 || static_cast<std::size_t>(calc.cursor) > calc.commandLine.size()))
@@ -170,8 +173,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i + 1 < size; i += 2) {
         const std::uint8_t kind = data[i], arg = data[i + 1];
         const int id = ids[(arg + 256 * (kind >> 7)) % ids.size()];
-        const bool plainOn = id == 3013 && calc.shiftState == '0' && calc.alphaState == 'N';
-        const Before before{calc.entryActive != 0, calc.commandLine, calc.stack.depth(),
+        const bool plainOn =
+            id == 3013 && calc.shiftState == Shift::None && calc.alphaState == Alpha::Off;
+        const Before before{calc.entryActive, calc.commandLine, calc.stack.depth(),
                             calc.displayLines[0] + calc.displayLines[1],
                             (kind % 4 < 2 && plainOn) || (kind % 4 == 2 && arg == 27)};
         RouteOutcome outcome;
@@ -193,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         }
-        calc.editRequested = 0;
+        if (calc.editRequested) fail("an edit request outlived its key", "");
         checkInvariants(calc);
         checkDisplayAgrees(calc);
         checkNothingLost(calc, before);

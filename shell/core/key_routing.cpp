@@ -2,9 +2,8 @@
 
 #include "engine/entry.h"
 #include "engine/keys.h"
-#include "engine/settings.h"
+#include "engine/modes.h"
 #include "engine/stack_display.h"
-#include "objects/diagnostics.h"
 #include "shell/core/tool_buttons.h"
 
 namespace rirezi {
@@ -21,14 +20,12 @@ bool contains(const int (&ids)[N], int id) {
     return false;
 }
 
-void redrawAfterModeChange(Calculator& calc) { redrawStack(calc, 1, calc.entryActive ? 3 : 4); }
-
-// The ► key alone swaps: it acts as its left-shifted binding.
+// The ► key alone swaps: it acts as its left-shifted binding (the shift
+// it sets is used up by the key it presses).
 void rightArrow(Calculator& calc) {
-    if (calc.shiftState == '0' && !calc.entryActive) {
+    if (calc.shiftState == Shift::None && !calc.entryActive) {
         toggleLeftShift(calc);
         pressKey(calc, KEY_RIGHT);
-        calc.shiftState = '0';
     } else {
         pressKey(calc, KEY_RIGHT);
     }
@@ -79,10 +76,7 @@ constexpr int kEscape = 27;
 
 // Escape abandons the command line as the ON key does plainly, whatever
 // shift or alpha is pending.
-void escape(Calculator& calc) {
-    calc.shiftState = '0';
-    runSlot(calc, *findKey(KEY_ON), 2);
-}
+void escape(Calculator& calc) { pressPlain(calc, KEY_ON); }
 
 // A plain character is mapped to its key or typed (typeText
 // leaves out the other control characters).
@@ -98,13 +92,12 @@ void characterBranch(Calculator& calc, int ch) {
     }
 }
 
-// The end of every routed key. An error shown by the key stays on lines 0
-// and 1 until the next key rebuilds them; the flag only lasts while the key
-// that showed it runs, so that a direct key's error (ENTER's) does not
-// outlive the next key. The diagnostic lines the key left are written out.
-RouteOutcome finishKey(RouteOutcome outcome) {
-    errorShown = 0;
-    flushDiagnostics();
+// The end of every routed key: an edit request the key made becomes the
+// outcome's (no editor opens while one is open; the request is taken
+// either way), then the engine ends the key.
+RouteOutcome finishKey(Calculator& calc, const ShellState& shell, RouteOutcome outcome) {
+    if (takeEditRequest(calc) && !shell.windows[OwnWindow::Editor].open) outcome.openEditor = true;
+    endKey(calc);
     return outcome;
 }
 
@@ -118,7 +111,7 @@ bool isKnownKeyId(int id) {
 
 namespace {
 
-RouteOutcome routeClick(Calculator& calc, ShellState& shell, int id) {
+RouteOutcome routeClick(Calculator& calc, int id) {
     switch (id) {
     case KEY_ENTER: enter(calc); return handled();
     case KEY_RIGHT_SHIFT: toggleRightShift(calc); return handled();
@@ -128,27 +121,13 @@ RouteOutcome routeClick(Calculator& calc, ShellState& shell, int id) {
     case KEY_UP: viewUp(calc); return handled();
     case KEY_RIGHT: rightArrow(calc); return handled();
     case KEY_ON:
-        if (calc.shiftState == 'R') return {true, true, false};
+        if (calc.shiftState == Shift::Right) return {true, true, false};
         pressKey(calc, KEY_ON);
         return handled();
-    case KEY_SIGN: {
-        pressKey(calc, KEY_SIGN);
-        RouteOutcome outcome = handled();
-        if (calc.editRequested) {
-            if (shell.windows[OwnWindow::Editor].open)
-                calc.editRequested = 0;
-            else
-                outcome.openEditor = true;
-        }
-        return outcome;
-    }
     case BUTTON_HEX:
     case BUTTON_DEC:
     case BUTTON_OCT:
-    case BUTTON_BIN:
-        baseMode = id - BUTTON_HEX + 1;
-        redrawAfterModeChange(calc);
-        return handled();
+    case BUTTON_BIN: setBinaryBase(calc, id - BUTTON_HEX + 1); return handled();
     default:
         if (contains(kDisabledFaceKeys, id)) return handled();
         if (const ToolButton* button = findToolButton(id); button && !button->enabled)
@@ -176,11 +155,11 @@ RouteOutcome routeKeyboard(Calculator& calc, const KeyEvent& event) {
 } // namespace
 
 RouteOutcome clickKey(Calculator& calc, ShellState& shell, int id) {
-    return finishKey(routeClick(calc, shell, id));
+    return finishKey(calc, shell, routeClick(calc, id));
 }
 
-RouteOutcome handleKeyboard(Calculator& calc, ShellState&, const KeyEvent& event) {
-    return finishKey(routeKeyboard(calc, event));
+RouteOutcome handleKeyboard(Calculator& calc, ShellState& shell, const KeyEvent& event) {
+    return finishKey(calc, shell, routeKeyboard(calc, event));
 }
 
 } // namespace rirezi

@@ -26,7 +26,7 @@ enum FaceKey : int {
     KEY_UP = 3053,
 };
 
-// Base buttons of the BASE tool box: set baseMode 1 to 4.
+// Base buttons of the BASE tool box: the binary base 1 to 4 (engine/modes.h).
 enum BaseButton : int { BUTTON_HEX = 3071, BUTTON_DEC, BUTTON_OCT, BUTTON_BIN };
 
 struct RouteOutcome {

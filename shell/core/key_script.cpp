@@ -99,9 +99,9 @@ class Session {
         return true;
     }
 
-    // Headless there is no editor to open: the request is dropped.
+    // Headless there is no editor to open: the routing took the request,
+    // and an outcome asking for the editor is let go.
     void after(const RouteOutcome& outcome) {
-        calc_.editRequested = 0;
         if (outcome.quit) quit = true;
     }
 

@@ -14,7 +14,6 @@
 #include "engine/command_help.h"
 #include "engine/entry.h"
 #include "engine/key_help.h"
-#include "engine/settings.h"
 #include "objects/diagnostics.h"
 #include "shell/core/face_code_page.h"
 #include "shell/core/key_descriptions.h"
@@ -123,11 +122,10 @@ std::string outcome(CommandId id, const std::string& line) {
         isError(*cmd.unary(*calc.stack.level(1))))
         return LEFT_AS_IT_WAS;
     const int before = calc.stack.depth();
-    runCommand(calc, id);
-    errorShown = 0;
-    std::string text;
-    if (calc.displayLines[0].find("Error") != std::string::npos) {
-        text = calc.displayLines[1];
+    const bool ran = runCommand(calc, id);
+    endKey(calc);
+    if (!ran) {
+        std::string text = calc.displayLines[1];
         text.erase(text.find_last_not_of(' ') + 1);
         return "error: " + faceText(text);
     }
@@ -235,7 +233,6 @@ int main(int argc, char** argv) {
     // Expression copies write diagnostic lines; the pages want none of them.
     std::ostringstream discarded;
     setDiagnosticStream(&discarded);
-    resetEngineSettings();
     const std::string folder = argv[1];
     const bool written = write(folder + "/keys.html", keysPage()) &&
                          write(folder + "/commands.html", commandsPage());

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
+#include "engine/modes.h"
 #include "objects/real_object.h"
 #include "shell/core/own_window_records.h"
 #include "store/profile_data.h"
@@ -108,32 +108,24 @@ void writeText(OpenProfile p, const char* key, const std::string& text) {
     store::writeProfileTexts(p.store, p.handle, PROFILE_APP, key, {text});
 }
 
-// As the settings dialog applies its angle buttons: the unit of the
-// trigonometric functions and the mode line with it.
-struct AngleUnit {
-    char state;
-    int mode;
-    const char* modeLine;
-};
+// The stored anglemode, as the settings dialog stores its angle buttons.
 constexpr AngleUnit ANGLE_UNITS[] = {
-    {'R', ANGLE_RAD, "RAD"}, // anglemode 1
-    {'D', ANGLE_DEG, ""},    // 2
-    {'G', ANGLE_GRAD, ""},   // 3
+    AngleUnit::Radians, // anglemode 1
+    AngleUnit::Degrees, // 2
+    AngleUnit::Grades,  // 3
 };
 
 void applyAngle(Calculator& calc, std::int16_t setting) {
     if (setting < 1 || setting > 3) return;
-    const AngleUnit& unit = ANGLE_UNITS[setting - 1];
-    calc.angleState = unit.state;
-    angleMode = unit.mode;
-    calc.displayLines[1] = blankLine(unit.modeLine);
+    setAngleUnit(calc, ANGLE_UNITS[setting - 1]);
 }
 
 void readModes(OpenProfile p, Calculator& calc, ShellState& shell) {
     readShort(p, shell, BASE_KEY);
-    if (shell.baseSetting >= 1 && shell.baseSetting <= 4) baseMode = shell.baseSetting;
+    if (shell.baseSetting >= 1 && shell.baseSetting <= 4) setBinaryBase(calc, shell.baseSetting);
     readShort(p, shell, FORMAT_KEY);
-    if (shell.formatSetting >= 0 && shell.formatSetting <= 3) formatMode = shell.formatSetting;
+    if (shell.formatSetting >= 0 && shell.formatSetting <= 3)
+        setRealFormat(calc, shell.formatSetting, currentDigitCount(calc));
     readShort(p, shell, ANGLE_KEY);
     applyAngle(calc, shell.angleSetting);
 }
@@ -148,7 +140,7 @@ void readProfile(Calculator& calc, ShellState& shell) {
     readPlaces(p, shell);
     shell.displayWidthSetting = DEFAULT_WIDTH;
     readShort(p, shell, WIDTH_KEY);
-    calc.displayWidth = shell.displayWidthSetting;
+    setDisplayWidth(calc, shell.displayWidthSetting);
     shell.displayWidthText.clear();
     shell.digitsText.clear();
     if (!readText(p, WIDTH_TEXT_KEY, shell.displayWidthText))

@@ -1,7 +1,6 @@
 #include "shell/windows/editor_window.h"
 
 #include "engine/entry.h"
-#include "engine/stack_display.h"
 #include "gui/control_classes.h"
 #include "gui/window_protocol.h"
 #include "shell/core/face_code_page.h"
@@ -63,22 +62,9 @@ void layout(Face& face) {
     setProperty(gui, field, PROPERTY_UPDATE, 1);
 }
 
-// Without an open command line, level 1 is taken off the stack and its
-// text becomes the line being edited; an open line is edited as it is.
-void takeLevelOne(Calculator& calc) {
-    if (calc.entryActive) return;
-    calc.entryActive = 1;
-    calc.commandLine = popTopText(calc);
-    calc.cursor = std::int32_t(calc.commandLine.size());
-    calc.viewLevel = 0;
-    calc.inQuote = 0;
-    redrawStack(calc, 1, 3);
-    showCommandLine(calc);
-}
-
 void fill(Face& face) {
     setUpdates(face, 0);
-    takeLevelOne(face.calc);
+    takeLevelOneIntoLine(face.calc); // or the open line as it is
     refreshDisplay(face);
     setTextProperty(face.gui, textField(face), faceText(face.calc.commandLine));
     restorePlace(face, OwnWindow::Editor, editor(face)); // of the last OK
@@ -94,10 +80,7 @@ void accept(Face& face) {
     Calculator& calc = face.calc;
     std::string edited;
     getTextProperty(face.gui, edited, textField(face));
-    calc.commandLine = codePageText(edited);
-    calc.entryActive = 1;
-    calc.cursor = std::int32_t(calc.commandLine.size());
-    showCommandLine(calc);
+    replaceCommandLine(calc, codePageText(edited));
     enter(calc);
     refreshDisplay(face);
     closeWindow(face, OwnWindow::Editor);

@@ -65,15 +65,14 @@ void saveOnExit(Face& face) {
 }
 
 // After a routed key or click: OFF ends the program, EDIT opens the editor
-// owned by the face (the routing already dropped the request when the
-// editor is open).
+// owned by the face (the routing took the request, and asks for no editor
+// while one is open).
 void finish(Face& face, const RouteOutcome& outcome) {
     refreshDisplay(face);
     if (outcome.openEditor) {
         openEditor(face, WindowOwner::Face);
         refreshDisplay(face);
     }
-    face.calc.editRequested = 0;
     if (outcome.quit) switchOff(face);
 }
 

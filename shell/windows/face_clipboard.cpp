@@ -1,7 +1,7 @@
 #include "shell/windows/face_clipboard.h"
 
 #include "engine/entry.h"
-#include "engine/settings.h"
+#include "engine/stack_display.h"
 #include "engine/wrappers.h"
 #include "shell/core/face_code_page.h"
 #include "shell/windows/face_menu.h"
@@ -13,15 +13,6 @@ namespace {
 std::optional<std::string> unlessEmpty(std::string text) {
     if (text.empty()) return std::nullopt;
     return text;
-}
-
-// The level display line `line` (3 to 6) shows, from what the stack
-// display last drew there; 0 when the line shows no object, or no longer
-// the one it was drawn from.
-int levelShown(const Calculator& calc, int line) {
-    const DrawnLevel& drawn = calc.drawnLevels[std::size_t(line - 3)];
-    if (drawn.serial == 0 || calc.stack.serial(drawn.level) != drawn.serial) return 0;
-    return calc.displayLines[std::size_t(line)] == drawn.line ? drawn.level : 0;
 }
 
 // Line breaks as blanks: "\r\n" is one break.
@@ -51,9 +42,8 @@ std::optional<std::string> copyText(const Calculator& calc) {
 std::optional<std::string> lineCopyText(const Calculator& calc, int line) {
     if (line == DISPLAY_LINES - 1 && calc.entryActive && calc.commandLineShown)
         return unlessEmpty(calc.commandLine);
-    if (line < 3 || line >= DISPLAY_LINES) return std::nullopt;
-    const int level = levelShown(calc, line);
-    return level ? unlessEmpty(calc.stack.level(level)->toText()) : std::nullopt;
+    const CalcObject* shown = objectOnDisplayLine(calc, line);
+    return shown ? unlessEmpty(shown->toText()) : std::nullopt;
 }
 
 std::optional<std::string> pasteText(std::string_view utf8) {
@@ -69,9 +59,7 @@ void paste(Calculator& calc, std::string_view utf8) {
         return;
     }
     if (text->empty()) return; // nothing to type: the line stays as it is
-    // As any key, the paste ends stack browsing.
-    calc.viewLevel = 0;
-    typeText(calc, *text);
+    typePaste(calc, *text);
 }
 
 void copyToClipboard(Face& face) { copyOut(face, copyText(face.calc)); }
@@ -80,7 +68,7 @@ void pasteFromClipboard(Face& face) {
     paste(face.calc, face.gui.platform.clipboardText());
     refreshDisplay(face);
     // The error lasts until the next key, as a key's error does.
-    errorShown = 0;
+    endKey(face.calc);
 }
 
 // Copy takes what the line shows and is disabled when it shows no text;

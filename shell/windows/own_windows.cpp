@@ -97,7 +97,6 @@ void openWindow(Face& face, OwnWindow window, WindowOwner owner) {
 void openWindow(Face& face, OwnWindow window) { openWindow(face, window, ownWindow(window).owner); }
 
 void openEditor(Face& face, WindowOwner owner) {
-    face.calc.editRequested = 0;
     if (face.shell.windows[OwnWindow::Editor].open) return;
     openWindow(face, OwnWindow::Editor, owner);
     refreshDisplay(face);

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/settings.h"
+#include "engine/modes.h"
 #include "engine/stack_display.h"
 #include "gui/control_classes.h"
 #include "gui/default_handling.h"
 #include "gui/errors.h"
 #include "gui/window_protocol.h"
-#include "objects/real_object.h"
 #include "shell/windows/face_fonts.h"
 #include "shell/windows/own_windows.h"
 
@@ -131,15 +130,14 @@ std::string textOf(Face& face, std::uint16_t id) {
 
 struct AngleRow {
     std::uint16_t button;
-    std::int16_t setting;
-    char state;
-    int mode;
+    std::int16_t setting; // as the profile stores it
+    AngleUnit unit;
 };
 // In the order OK looks at them: the first checked one applies.
 constexpr AngleRow ANGLES[] = {
-    {SETTINGS_DEGREES, 2, 'D', ANGLE_DEG},
-    {SETTINGS_GRADES, 3, 'G', ANGLE_GRAD},
-    {SETTINGS_RADIANS, 1, 'R', ANGLE_RAD},
+    {SETTINGS_DEGREES, 2, AngleUnit::Degrees},
+    {SETTINGS_GRADES, 3, AngleUnit::Grades},
+    {SETTINGS_RADIANS, 1, AngleUnit::Radians},
 };
 
 struct ModeRow {
@@ -173,7 +171,7 @@ void showStackFont(Face& face) {
 
 void checkAngle(Face& face) {
     for (const AngleRow& row : ANGLES)
-        if (row.state == face.calc.angleState) setChecked(face, row.button, true);
+        if (row.unit == face.calc.angleState) setChecked(face, row.button, true);
 }
 
 void checkMode(Face& face, const ModeRow (&rows)[4], int mode) {
@@ -187,9 +185,9 @@ void fill(Face& face) {
     showStackFont(face);
     checkAngle(face);
     if (face.calc.symbolicMode == 1) setChecked(face, SETTINGS_SYMBOLIC, true);
-    checkMode(face, BASES, baseMode);
-    checkMode(face, FORMATS, formatMode);
-    if (formatMode == 0) setEnabled(face, SETTINGS_LENGTH, false);
+    checkMode(face, BASES, currentBinaryBase(face.calc));
+    checkMode(face, FORMATS, currentRealFormat(face.calc));
+    if (currentRealFormat(face.calc) == 0) setEnabled(face, SETTINGS_LENGTH, false);
     setChecked(face, SETTINGS_SAVE_ON_EXIT, s.saveOnExit == 1);
     restorePlace(face, OwnWindow::Settings, dialog(face));
     setTextProperty(face.gui, control(face, SETTINGS_LENGTH), s.digitsText);
@@ -219,9 +217,7 @@ void applyAngle(Face& face) {
     for (const AngleRow& row : ANGLES) {
         if (!isChecked(face, row.button)) continue;
         face.shell.angleSetting = row.setting;
-        face.calc.angleState = row.state;
-        rebuildModeLine(face.calc);
-        angleMode = row.mode;
+        setAngleUnit(face.calc, row.unit);
         return;
     }
 }
@@ -230,8 +226,9 @@ void applyFormat(Face& face) {
     for (const ModeRow& row : FORMATS) {
         if (!isChecked(face, row.button)) continue;
         face.shell.formatSetting = std::int16_t(row.mode);
-        formatMode = row.mode;
-        if (row.button == SETTINGS_STANDARD) digitCount = STANDARD_DIGITS;
+        const bool standard = row.button == SETTINGS_STANDARD;
+        setRealFormat(face.calc, row.mode,
+                      standard ? STANDARD_DIGITS : currentDigitCount(face.calc));
         return;
     }
 }
@@ -240,25 +237,21 @@ void applyBase(Face& face) {
     for (const ModeRow& row : BASES) {
         if (!isChecked(face, row.button)) continue;
         face.shell.baseSetting = std::int16_t(row.mode);
-        baseMode = row.mode;
+        setBinaryBase(face.calc, row.mode);
         return;
     }
 }
 
 void takeDisplayWidth(Face& face, const std::string& text, int width) {
     face.shell.displayWidthText = text;
-    face.calc.displayWidth = width;
+    setDisplayWidth(face.calc, width);
     face.shell.displayWidthSetting = std::int16_t(width);
     fitDisplayFonts(face);
 }
 
 void redraw(Face& face) {
-    Calculator& calc = face.calc;
-    redrawStack(calc, 1, calc.entryActive == 1 ? 3 : 4);
-    if (errorShown == 0) {
-        rebuildAnnunciators(calc);
-        rebuildModeLine(calc);
-    }
+    redrawLevels(face.calc);
+    rebuildStatusLines(face.calc);
     refreshDisplay(face);
 }
 
@@ -274,7 +267,7 @@ void accept(Face& face) {
         refreshDisplay(face);
         return;
     }
-    digitCount = digits;
+    setRealFormat(face.calc, currentRealFormat(face.calc), digits);
     s.digitsText = lengthText;
 
     // The digit count stays taken; the dialog stays open for the width.

@@ -17,9 +17,9 @@ TEST_F(CalculatorTest, InitialState) {
     }
     EXPECT_EQ(calc.commandLine, "       ");
     EXPECT_EQ(calc.displayWidth, 23);
-    EXPECT_EQ(calc.shiftState, '0');
-    EXPECT_EQ(calc.alphaState, 'N');
-    EXPECT_EQ(calc.angleState, 'R');
+    EXPECT_EQ(calc.shiftState, Shift::None);
+    EXPECT_EQ(calc.alphaState, Alpha::Off);
+    EXPECT_EQ(calc.angleState, AngleUnit::Radians);
     EXPECT_EQ(angleMode, ANGLE_RAD);
     EXPECT_EQ(digitCount, 12);
     EXPECT_EQ(baseMode, 2);

@@ -21,10 +21,10 @@ std::string withCursor(const std::string& before, const std::string& after = "")
 TEST_F(EntryTest, TypingThenEnterPushesTheNumber) {
     typeText(calc, "1");
     typeText(calc, "2");
-    EXPECT_EQ(calc.entryActive, 1);
+    EXPECT_TRUE(calc.entryActive);
     EXPECT_EQ(line(6), withCursor("12"));
     enter(calc);
-    EXPECT_EQ(calc.entryActive, 0);
+    EXPECT_FALSE(calc.entryActive);
     EXPECT_EQ(levelText(1), "12");
     EXPECT_EQ(line(6), "1:" + std::string(17, ' ') + "12");
 }
@@ -46,18 +46,18 @@ TEST_F(EntryTest, EnterWithoutCommandLineDuplicatesOrDoesNothing) {
 
 TEST_F(EntryTest, QuoteKeyLeavesTheCursorInsideQuotes) {
     typeAndStepBack(calc, "''");
-    EXPECT_EQ(calc.inQuote, 1);
+    EXPECT_TRUE(calc.inQuote);
     EXPECT_EQ(calc.cursor, 1);
     EXPECT_EQ(line(6), withCursor("'", "'"));
 }
 
 TEST_F(EntryTest, CursorOverADoubleQuoteAndBackKeepsInQuote) {
     typeText(calc, "\"AB\"");
-    EXPECT_EQ(calc.inQuote, 0) << "typing quotes does not change inQuote";
+    EXPECT_FALSE(calc.inQuote) << "typing quotes does not change inQuote";
     cursorLeft(calc);
-    EXPECT_EQ(calc.inQuote, 1);
+    EXPECT_TRUE(calc.inQuote);
     cursorRight(calc);
-    EXPECT_EQ(calc.inQuote, 0);
+    EXPECT_FALSE(calc.inQuote);
     cursorRight(calc); // at the end: nothing
     EXPECT_EQ(calc.cursor, 4);
 }
@@ -151,7 +151,7 @@ TEST_F(EntryTest, AttentionAbandonsTheLineAndEnterThenDuplicates) {
     pushReal(1);
     typeText(calc, "12");
     attention(calc);
-    EXPECT_EQ(calc.entryActive, 0);
+    EXPECT_FALSE(calc.entryActive);
     EXPECT_EQ(line(6), "1:" + std::string(18, ' ') + "1");
     enter(calc);
     EXPECT_EQ(calc.stack.depth(), 2);
@@ -177,7 +177,7 @@ TEST_F(EntryTest, ParseThatWouldOverflowTheStackKeepsWhatWasNotPushed) {
     EXPECT_EQ(line(0), "ENTER Error:            ");
     EXPECT_EQ(line(1), "Stack Full");
     EXPECT_EQ(levelText(100), "0");
-    EXPECT_EQ(calc.entryActive, 1);
+    EXPECT_TRUE(calc.entryActive);
     EXPECT_EQ(calc.commandLine, "8 9");
 }
 
@@ -215,7 +215,7 @@ TEST_F(EntryTest, ALineThatDoesNotParseStaysOpen) {
         for (int level = calc.stack.depth(); level >= 1; --level)
             pushed.push_back(levelText(level));
         EXPECT_EQ(pushed, row.pushed);
-        EXPECT_EQ(calc.entryActive, 1);
+        EXPECT_TRUE(calc.entryActive);
         EXPECT_EQ(calc.commandLine, row.kept);
         EXPECT_EQ(calc.cursor, row.cursor);
         EXPECT_EQ(calc.inQuote, row.inQuote);
@@ -233,7 +233,7 @@ TEST_F(EntryTest, CorrectedLineEntersNormally) {
     backspaceOrDrop(calc);
     typeText(calc, "3");
     enter(calc);
-    EXPECT_EQ(calc.entryActive, 0);
+    EXPECT_FALSE(calc.entryActive);
     EXPECT_EQ(levelText(1), "3");
     EXPECT_EQ(calc.stack.depth(), 3);
 }
@@ -270,20 +270,20 @@ TEST_F(EntryTest, AnExpressionBeyondTheLimitsSaysSo) {
 // typed inside an expression is typed, not run.
 TEST_F(EntryTest, TypedQuotesTrackTheCursor) {
     typeText(calc, "'X");
-    EXPECT_EQ(calc.inQuote, 1);
+    EXPECT_TRUE(calc.inQuote);
     runCommand(calc, CMD_ADD);
     typeText(calc, "1'");
-    EXPECT_EQ(calc.inQuote, 0);
+    EXPECT_FALSE(calc.inQuote);
     EXPECT_EQ(calc.commandLine, "'X+1'");
     enter(calc);
     EXPECT_EQ(levelText(1), "'X+1'");
     typeText(calc, "\"a'b");
-    EXPECT_EQ(calc.inQuote, 0) << "every quote character flips";
+    EXPECT_FALSE(calc.inQuote) << "every quote character flips";
 }
 
 TEST_F(EntryTest, ControlCharactersAreNeverTyped) {
     typeText(calc, "\t\x1b\x7f");
-    EXPECT_EQ(calc.entryActive, 0) << "nothing typeable: the line stays closed";
+    EXPECT_FALSE(calc.entryActive) << "nothing typeable: the line stays closed";
     typeText(calc, "A\tB\x01"
                    "C");
     EXPECT_EQ(calc.commandLine, "ABC");

@@ -17,21 +17,21 @@ TEST_F(KeysTest, LeftShiftThenSinRunsAsin) {
     EXPECT_EQ(line(0)[3], 'L');
     pressKey(calc, SIN);
     EXPECT_EQ(levelText(1), "1.57079632679");
-    EXPECT_EQ(calc.shiftState, '0');
+    EXPECT_EQ(calc.shiftState, Shift::None);
     EXPECT_EQ(line(0), blankLine());
 }
 
 TEST_F(KeysTest, ShiftKeysToggleAndReplaceEachOther) {
     toggleLeftShift(calc);
     toggleLeftShift(calc);
-    EXPECT_EQ(calc.shiftState, '0');
+    EXPECT_EQ(calc.shiftState, Shift::None);
     EXPECT_EQ(line(0), blankLine());
     toggleLeftShift(calc);
     toggleRightShift(calc);
-    EXPECT_EQ(calc.shiftState, 'R');
+    EXPECT_EQ(calc.shiftState, Shift::Right);
     EXPECT_EQ(line(0), blankLine("       R"));
     toggleRightShift(calc);
-    EXPECT_EQ(calc.shiftState, '0');
+    EXPECT_EQ(calc.shiftState, Shift::None);
 }
 
 TEST_F(KeysTest, AlphaOnceTypesOneLetter) {
@@ -39,7 +39,7 @@ TEST_F(KeysTest, AlphaOnceTypesOneLetter) {
     EXPECT_EQ(line(0)[12], 'a');
     pressKey(calc, SIN);
     EXPECT_EQ(calc.commandLine, "S");
-    EXPECT_EQ(calc.alphaState, 'N');
+    EXPECT_EQ(calc.alphaState, Alpha::Off);
     EXPECT_EQ(line(0), blankLine());
     pressKey(calc, ONE);
     EXPECT_EQ(calc.commandLine, "S1");
@@ -54,7 +54,7 @@ TEST_F(KeysTest, AlphaTwiceLocks) {
     EXPECT_EQ(calc.commandLine, "ST2");
     EXPECT_EQ(line(0)[12], 'a');
     cycleAlpha(calc);
-    EXPECT_EQ(calc.alphaState, 'N');
+    EXPECT_EQ(calc.alphaState, Alpha::Off);
 }
 
 TEST_F(KeysTest, SlotsByShiftAndAlpha) {
@@ -109,7 +109,7 @@ TEST_F(KeysTest, ADispatchedKeyEndsBrowsingBeforeItsRedraw) {
 TEST_F(KeysTest, LeftShiftedOneTogglesTheAngleMode) {
     toggleLeftShift(calc);
     pressKey(calc, ONE);
-    EXPECT_EQ(calc.angleState, 'D');
+    EXPECT_EQ(calc.angleState, AngleUnit::Degrees);
     EXPECT_EQ(angleMode, ANGLE_DEG);
     EXPECT_EQ(line(1), blankLine());
     toggleLeftShift(calc);
@@ -141,7 +141,7 @@ TEST_F(KeysTest, EveryBoundKeyCanBePressedInEveryState) {
             if (state / 2 == 1) toggleRightShift(calc);
             if (state / 2 == 2) toggleLeftShift(calc);
             pressKey(calc, id);
-            EXPECT_EQ(calc.shiftState, '0');
+            EXPECT_EQ(calc.shiftState, Shift::None);
             EXPECT_LE(calc.stack.depth(), 3);
         }
     }

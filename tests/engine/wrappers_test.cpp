@@ -1,5 +1,6 @@
 // The command wrappers: the command-line rule, argument checks, restoring
 // the arguments, the error lines.
+#include "engine/commands.h"
 #include "engine/entry.h"
 #include "engine/wrappers.h"
 #include "objects/functions.h"
@@ -48,7 +49,7 @@ TEST_F(WrappersTest, OpenCommandLineIsEnteredFirst) {
     runBinary(calc, subtract, "-", TOO_FEW_ARGUMENTS);
     EXPECT_EQ(calc.stack.depth(), 1);
     EXPECT_EQ(levelText(1), "5");
-    EXPECT_EQ(calc.entryActive, 0);
+    EXPECT_FALSE(calc.entryActive);
 }
 
 TEST_F(WrappersTest, InsideQuotesTheNameIsTyped) {
@@ -82,6 +83,38 @@ TEST_F(WrappersTest, NullaryPushesAndRefusesWhenFull) {
     runNullary(calc, constantSeven, " SEVEN  ");
     EXPECT_EQ(line(1), "Stack Full");
     EXPECT_EQ(calc.stack.depth(), STACK_CAPACITY);
+}
+
+// A command answers whether it showed an error: the manual's results say
+// "error" from this answer alone.
+TEST_F(WrappersTest, CommandsSayWhetherTheyShowedAnError) {
+    struct Case {
+        const char* typed; // then entered unless quoted
+        CommandId id;
+        bool ran;
+    };
+    const Case cases[] = {
+        {"", CMD_SIN, false},        // too few arguments
+        {"2 3", CMD_ADD, true},      // a result
+        {"\"S\"", CMD_SQ, true},     // left as it was, without a message
+        {"\"S\" 2", CMD_SUB, false}, // bad argument type
+        {"2 'A'", CMD_STO, true},    // into the variables
+        {"'A", CMD_SIN, true},       // typed into the quoted entry
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        initCalculator(calc);
+        typeText(calc, c.typed);
+        if (!calc.inQuote) enter(calc);
+        EXPECT_EQ(runCommand(calc, c.id), c.ran);
+        EXPECT_EQ(errorShown, c.ran ? 0 : 1);
+        endKey(calc);
+    }
+    // An open line that does not parse keeps the command from running.
+    initCalculator(calc);
+    typeText(calc, "9 --5");
+    EXPECT_FALSE(runCommand(calc, CMD_SIN));
+    EXPECT_EQ(line(1), INVALID_SYNTAX);
 }
 
 } // namespace

@@ -176,7 +176,7 @@ TEST(KeyDescriptions, KeyboardExceptionsNamedInTheTooltips) {
     clickKey(calc, shell, KEY_LEFT_SHIFT);
     ASSERT_TRUE(handleKeyboard(calc, shell, character(27)).handled);
     EXPECT_FALSE(calc.entryActive);
-    EXPECT_EQ(calc.shiftState, '0');
+    EXPECT_EQ(calc.shiftState, Shift::None);
     EXPECT_EQ(calc.stack.depth(), 2);
 }
 

@@ -31,7 +31,7 @@ TEST_F(KeyRoutingTest, RightArrowAloneSwaps) {
     pushReal(2);
     click(KEY_RIGHT);
     EXPECT_EQ(levelText(1), "1");
-    EXPECT_EQ(calc.shiftState, '0');
+    EXPECT_EQ(calc.shiftState, Shift::None);
 }
 
 TEST_F(KeyRoutingTest, RightArrowInACommandLineMovesTheCursor) {
@@ -49,7 +49,7 @@ TEST_F(KeyRoutingTest, OnWithRightShiftQuitsWithoutClearing) {
     RouteOutcome outcome = click(KEY_ON);
     EXPECT_TRUE(outcome.quit);
     EXPECT_EQ(calc.stack.depth(), 1);
-    calc.shiftState = '0';
+    calc.shiftState = Shift::None;
     EXPECT_FALSE(click(KEY_ON).quit) << "plain ON is ATTN";
 }
 
@@ -59,7 +59,7 @@ TEST_F(KeyRoutingTest, EditRequestOpensTheEditorUnlessOpen) {
     shell.windows[OwnWindow::Editor].open = 1;
     click(KEY_LEFT_SHIFT);
     EXPECT_FALSE(click(KEY_SIGN).openEditor);
-    EXPECT_EQ(calc.editRequested, 0);
+    EXPECT_FALSE(calc.editRequested);
 }
 
 TEST_F(KeyRoutingTest, BaseButtonsSetTheBaseAndRedraw) {
@@ -118,7 +118,7 @@ TEST_F(KeyRoutingTest, VirtualKeys) {
     virtualKey(VK_SPACE);
     EXPECT_EQ(calc.commandLine, " ");
     virtualKey(VK_KEYPAD_ENTER);
-    EXPECT_EQ(calc.entryActive, 0);
+    EXPECT_FALSE(calc.entryActive);
     KeyEvent alt;
     alt.alt = true;
     alt.ch = 'q';
@@ -138,18 +138,18 @@ TEST_F(KeyRoutingTest, TypingAnExpressionOnTheKeyboard) {
 TEST_F(KeyRoutingTest, ControlCharactersAndEscape) {
     for (int c : {9, 1, 8, 31, 127})
         character(c);
-    EXPECT_EQ(calc.entryActive, 0) << "nothing typed";
+    EXPECT_FALSE(calc.entryActive) << "nothing typed";
     character('5');
     click(KEY_RIGHT_SHIFT);
     character(27); // Escape: ON's plain binding, the shift ends
-    EXPECT_EQ(calc.entryActive, 0);
-    EXPECT_EQ(calc.shiftState, '0');
+    EXPECT_FALSE(calc.entryActive);
+    EXPECT_EQ(calc.shiftState, Shift::None);
     EXPECT_EQ(calc.stack.depth(), 0);
     EXPECT_EQ(line(0), std::string(30, ' '));
     click(KEY_ALPHA);
     character('7');
     character(27);
-    EXPECT_EQ(calc.entryActive, 0) << "alpha types \"ON\" on the key, never on Escape";
+    EXPECT_FALSE(calc.entryActive) << "alpha types \"ON\" on the key, never on Escape";
 }
 
 TEST_F(KeyRoutingTest, EnterErrorLastsUntilTheNextKey) {

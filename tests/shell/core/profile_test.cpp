@@ -201,13 +201,13 @@ TEST_F(ProfileTest, AnglesApplyAsTheSettingsDialogDoes) {
         initCalculator(calc);
         resetEngineSettings();
         shell = {};
-        calc.angleState = c.before;
+        calc.angleState = AngleUnit(c.before);
         angleMode = unitOf(c.before);
         calc.displayLines[1] = blankLine(c.before == 'R' ? "RAD" : "");
         writeKeys({{"anglemode", shortBytes(std::int16_t(c.stored))}});
         readProfile(calc, shell);
         EXPECT_EQ(shell.angleSetting, std::int16_t(c.stored));
-        EXPECT_EQ(calc.angleState, c.state);
+        EXPECT_EQ(char(calc.angleState), c.state);
         EXPECT_EQ(angleMode, unitOf(c.state));
         EXPECT_EQ(calc.displayLines[1], blankLine(c.state == 'R' ? "RAD" : ""));
         EXPECT_EQ(calc.displayLines[1].size(), std::size_t(30));
@@ -280,7 +280,7 @@ TEST_F(ProfileTest, ShortsOfOtherSizesAreIgnored) {
         shortField(shell, c.key) = 77;
         readProfile(calc, shell);
         EXPECT_EQ(int(shortField(shell, c.key)), c.field);
-        EXPECT_EQ(calc.angleState, 'R');
+        EXPECT_EQ(calc.angleState, AngleUnit::Radians);
     }
 }
 

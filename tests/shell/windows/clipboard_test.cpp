@@ -131,7 +131,7 @@ class ClipboardTest : public QObject, test::ProgramUnderTest {
         QCOMPARE(clipboard(), editorText());
         QVERIFY(fieldText(3007) != copied.toStdString()); // not the display line
         QCOMPARE(calc.stack.depth(), 2);                  // the object stays
-        QCOMPARE(calc.entryActive, 0);
+        QCOMPARE(calc.entryActive, false);
     }
 
     // An open command line is copied as it is, and stays open.
@@ -141,7 +141,7 @@ class ClipboardTest : public QObject, test::ProgramUnderTest {
         cursorLeft(calc);
         press(CTRL_C);
         QCOMPARE(clipboard(), QString("1 'A' \"x\""));
-        QCOMPARE(calc.entryActive, 1);
+        QCOMPARE(calc.entryActive, true);
         QCOMPARE(calc.commandLine, std::string("1 'A' \"x\""));
         QCOMPARE(calc.cursor, 8);
     }
@@ -154,7 +154,7 @@ class ClipboardTest : public QObject, test::ProgramUnderTest {
         enterEach({"7"});
         typeText(calc, "1");
         backspaceOrDrop(calc);
-        QCOMPARE(calc.entryActive, 1);
+        QCOMPARE(calc.entryActive, true);
         press(CTRL_C);
         QCOMPARE(clipboard(), QString("untouched"));
     }
@@ -196,7 +196,7 @@ class ClipboardTest : public QObject, test::ProgramUnderTest {
             cursorLeft(calc);
         setClipboard(pasted);
         press(CTRL_V);
-        QCOMPARE(calc.entryActive, 1);
+        QCOMPARE(calc.entryActive, true);
         QCOMPARE(QString::fromStdString(faceText(calc.commandLine)), line);
         QCOMPARE(calc.cursor, cursor);
         QCOMPARE(calc.stack.depth(), 1); // typed, not entered
@@ -213,7 +213,7 @@ class ClipboardTest : public QObject, test::ProgramUnderTest {
         for (const QString& text : {QString(), QString("\x01\x02")}) {
             setClipboard(text);
             press(CTRL_V);
-            QCOMPARE(calc.entryActive, 0);
+            QCOMPARE(calc.entryActive, false);
         }
         typeText(calc, "1 2");
         enter(calc);

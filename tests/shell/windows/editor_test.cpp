@@ -189,11 +189,11 @@ class EditorTest : public QObject, test::ProgramUnderTest {
         QCOMPARE(seen, shown.toStdString());
         QCOMPARE(stackSeen, stackWhileOpen.toStdString());
         QCOMPARE(stackText(), stackAfter.toStdString());
-        QCOMPARE(calc.entryActive, std::int32_t(lineAfter != "-"));
+        QCOMPARE(calc.entryActive, lineAfter != "-");
         if (lineAfter != "-") QCOMPARE(calc.commandLine, lineAfter.toStdString());
         if (QTest::currentDataTag() == QByteArray("unreadableTextStaysInTheLine"))
             QVERIFY(calc.displayLines[1].find("Invalid Syntax") != std::string::npos);
-        QCOMPARE(calc.editRequested, std::int32_t(0));
+        QCOMPARE(calc.editRequested, false);
     }
 
     // The field shows the calculator's symbols as themselves and gives them

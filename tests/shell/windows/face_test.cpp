@@ -198,10 +198,10 @@ class FaceTest : public QObject, test::ProgramUnderTest {
     void typedDigitsReachTheCommandLine() {
         QWidget* spc = widget(FACE_KEY_SPC);
         QTest::keyClick(spc, Qt::Key_7);
-        QCOMPARE(calc.entryActive, 1);
+        QCOMPARE(calc.entryActive, true);
         QVERIFY(lineText(3007).find('7') != std::string::npos);
         QTest::keyClick(spc, Qt::Key_Return);
-        QCOMPARE(calc.entryActive, 0);
+        QCOMPARE(calc.entryActive, false);
         QVERIFY(lineText(3007).ends_with("7"));
     }
 
@@ -327,7 +327,7 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         recordCommands();
         press(key, Qt::KeyboardModifiers(modifiers), text);
         QCOMPARE(*recorded, std::vector<std::uint16_t>{std::uint16_t(command)});
-        QCOMPARE(calc.entryActive, 0); // nothing reached the calculator
+        QCOMPARE(calc.entryActive, false); // nothing reached the calculator
     }
 
     // The keypad counts as virtual keys: its digits and operators press
@@ -340,7 +340,7 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         press(Qt::Key_5, Qt::KeypadModifier, "5");
         QCOMPARE(calc.commandLine, std::string("1.5"));
         press(Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(calc.entryActive, 0);
+        QCOMPARE(calc.entryActive, false);
         press(Qt::Key_2, Qt::KeypadModifier, "2");
         press(Qt::Key_Asterisk, Qt::KeypadModifier, "*");
         QVERIFY2(lineText(3007).ends_with("3"), lineText(3007).c_str());
@@ -351,7 +351,7 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         press(Qt::Key_Tab, Qt::NoModifier, "\t");
         QCOMPARE(calc.commandLine, std::string(","));
         press(Qt::Key_Escape, Qt::NoModifier, "\x1b");
-        QCOMPARE(calc.entryActive, 0);
+        QCOMPARE(calc.entryActive, false);
     }
 
     // Help Index and Help Contents show the contents page, Help for Help

@@ -28,7 +28,7 @@ namespace {
 // What the dialog may change, to tell "nothing changed" from a change.
 struct Settings {
     int formatMode, digitCount, baseMode, angleMode;
-    char angleState;
+    AngleUnit angleState;
     int displayWidth;
     ShellState shell;
     std::string modeLine;
@@ -204,7 +204,7 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
     // command makes no second window.
     void opensOnceWithTheLiveValues() {
         baseMode = 1; // as the BASE tool box's HEX leaves it
-        calc.angleState = 'D';
+        calc.angleState = AngleUnit::Degrees;
         formatMode = 3;
         shell.saveOnExit = 1;
         shell.digitsText = "5";
@@ -231,7 +231,7 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
             QCOMPARE(text(SETTINGS_DISPLAY_WIDTH), std::string("31"));
             click(SETTINGS_OK);
         });
-        QCOMPARE(calc.entryActive, 0);
+        QCOMPARE(calc.entryActive, false);
         QCOMPARE(calc.commandLine, commandLine);
         QCOMPARE(shell.baseSetting, std::int16_t(1));
         QCOMPARE(baseMode, 1);
@@ -420,7 +420,7 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
         QFETCH(QString, modeLine);
         QFETCH(double, sine);
         // Start from another unit than the one chosen, shown checked.
-        calc.angleState = button == 3063 ? 'D' : 'R';
+        calc.angleState = button == 3063 ? AngleUnit::Degrees : AngleUnit::Radians;
         angleMode = button == 3063 ? ANGLE_DEG : ANGLE_RAD;
         runDialog([&] {
             QVERIFY(isChecked(button == 3063 ? SETTINGS_DEGREES : SETTINGS_RADIANS));
@@ -428,7 +428,7 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
             click(SETTINGS_OK);
         });
         QCOMPARE(shell.angleSetting, std::int16_t(setting));
-        QCOMPARE(QString(QChar(calc.angleState)), state);
+        QCOMPARE(QString(QChar(char(calc.angleState))), state);
         QCOMPARE(angleMode, mode);
         const std::string line = modeLine.leftJustified(30).toStdString();
         QCOMPARE(calc.displayLines[1], line);

@@ -202,9 +202,9 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
         calc.stack.push(std::make_unique<RealObject>(-3));
         QVERIFY(whileOpen(BOX_PARTS, [&] {
             clickFace(3024); // 5, typed into the command line
-            QCOMPARE(calc.entryActive, std::int16_t(1));
+            QCOMPARE(calc.entryActive, true);
             clickBox(BOX_PARTS, 3112); // MIN of -3 and 5
-            QCOMPARE(calc.entryActive, std::int16_t(0));
+            QCOMPARE(calc.entryActive, false);
             QCOMPARE(calc.stack.depth(), 1);
             QCOMPARE(realAt(1), -3.0);
             clickBox(BOX_PARTS, 3106); // ABS
