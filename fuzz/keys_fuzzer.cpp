@@ -119,11 +119,10 @@ void checkNothingLost(const Calculator& calc, const Before& before) {
     // went onto the stack whole; an entry error shown after that came from
     // the command the key ran next (one that found the stack full), not from
     // reading the line, and nothing typed was lost.
-    const bool enteredWhole = !calc.entryActive && parsesWhole &&
-                              before.depth + scratch.depth() <= STACK_CAPACITY;
+    const bool enteredWhole =
+        !calc.entryActive && parsesWhole && before.depth + scratch.depth() <= STACK_CAPACITY;
     const std::string errorLines = calc.displayLines[0] + calc.displayLines[1];
-    if (!enteredWhole && errorLines != before.errorLines &&
-        isEntryFailure(calc.displayLines[1])) {
+    if (!enteredWhole && errorLines != before.errorLines && isEntryFailure(calc.displayLines[1])) {
         // This key failed to enter the line: the rest stays open.
         const std::string& rest = calc.commandLine;
         if (!calc.entryActive || rest.empty() || before.line.size() < rest.size() ||
@@ -169,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i + 1 < size; i += 2) {
         const std::uint8_t kind = data[i], arg = data[i + 1];
         const int id = ids[(arg + 256 * (kind >> 7)) % ids.size()];
-        const bool plainOn = id == 3013 && calc.shiftState == '0' && calc.alphaState == 'N';
+        const bool plainOn = id == KEY_ON && calc.shiftState == '0' && calc.alphaState == 'N';
         const Before before{calc.entryActive != 0, calc.commandLine, calc.stack.depth(),
                             calc.displayLines[0] + calc.displayLines[1],
                             (kind % 4 < 2 && plainOn) || (kind % 4 == 2 && arg == 27)};

@@ -37,7 +37,7 @@ TEST_F(KeyRoutingTest, RightArrowAloneSwaps) {
 TEST_F(KeyRoutingTest, RightArrowInACommandLineMovesTheCursor) {
     character('1');
     character('2');
-    click(3046); // left
+    click(KEY_LEFT);
     EXPECT_EQ(calc.cursor, 1);
     click(KEY_RIGHT);
     EXPECT_EQ(calc.cursor, 2);
@@ -72,12 +72,12 @@ TEST_F(KeyRoutingTest, BaseButtonsSetTheBaseAndRedraw) {
 }
 
 TEST_F(KeyRoutingTest, DisabledAndUnknownIds) {
-    EXPECT_TRUE(click(3049).handled);
-    EXPECT_TRUE(click(3103).handled);
+    EXPECT_TRUE(click(KEY_MTH).handled);
+    EXPECT_TRUE(click(BUTTON_STWS).handled);
     EXPECT_FALSE(click(4242).handled);
     EXPECT_FALSE(isKnownKeyId(4242));
-    EXPECT_TRUE(isKnownKeyId(1));
-    EXPECT_TRUE(isKnownKeyId(3141));
+    EXPECT_TRUE(isKnownKeyId(KEY_ENTER));
+    EXPECT_TRUE(isKnownKeyId(BUTTON_LNP1));
     EXPECT_EQ(calc.stack.depth(), 0);
 }
 
@@ -160,7 +160,7 @@ TEST_F(KeyRoutingTest, EnterErrorLastsUntilTheNextKey) {
     EXPECT_EQ(line(1), "Invalid Syntax");
     EXPECT_EQ(calc.commandLine, ")2");
     EXPECT_EQ(errorShown, 0) << "the key that showed it has finished";
-    click(3046); // left: the annunciators are back
+    click(KEY_LEFT); // left: the annunciators are back
     EXPECT_EQ(line(1).substr(0, 3), "RAD");
     EXPECT_EQ(calc.cursor, 0);
 }

@@ -240,7 +240,7 @@ class ProfileTest : public QObject {
         QCOMPARE(calc.displayLines[1], blankLine(state == 'R' ? "RAD" : ""));
         QCOMPARE(calc.displayLines[1].size(), std::size_t(30));
         calc.stack.push(std::make_unique<RealObject>(90.0));
-        pressKey(calc, 3037); // SIN
+        pressKey(calc, KEY_SIN);
         const auto* result = dynamic_cast<const RealObject*>(calc.stack.level(1));
         QVERIFY(result);
         QCOMPARE(result->value, sinOf90);
