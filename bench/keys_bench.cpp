@@ -13,31 +13,29 @@ using namespace rirezi;
 
 namespace {
 
-constexpr int ENTER = 1, PLUS = 3016, MINUS = 3021, TIMES = 3026, DIVIDE = 3031, SIN = 3037;
-constexpr int LEFT_SHIFT = 3022, RIGHT_SHIFT = 3017, SWAP = 3048, BACKSPACE = 3036, POINT = 3014;
-constexpr int DIGITS[10] = {3012, 3018, 3019, 3020, 3023, 3024, 3025, 3028, 3029, 3030};
+constexpr int DIGITS[10] = {KEY_0, KEY_1, KEY_2, KEY_3, KEY_4, KEY_5, KEY_6, KEY_7, KEY_8, KEY_9};
 
 std::vector<int> session() {
     std::vector<int> keys;
     auto number = [&](int a, int b, int c) {
-        keys.insert(keys.end(), {DIGITS[a], DIGITS[b], POINT, DIGITS[c]});
+        keys.insert(keys.end(), {DIGITS[a], DIGITS[b], KEY_POINT, DIGITS[c]});
     };
     number(1, 2, 5);
-    keys.push_back(ENTER);
+    keys.push_back(KEY_ENTER);
     number(3, 4, 1);
-    keys.push_back(PLUS);
+    keys.push_back(KEY_PLUS);
     number(7, 0, 2);
-    keys.push_back(TIMES);
-    keys.push_back(SIN);
+    keys.push_back(KEY_TIMES);
+    keys.push_back(KEY_SIN);
     number(9, 9, 9);
-    keys.push_back(SWAP);
-    keys.push_back(DIVIDE);
-    keys.insert(keys.end(), {LEFT_SHIFT, SIN}); // ASIN
+    keys.push_back(KEY_RIGHT); // ►: SWAP when no command line is open
+    keys.push_back(KEY_DIVIDE);
+    keys.insert(keys.end(), {KEY_LEFT_SHIFT, KEY_SIN}); // ASIN
     number(2, 0, 0);
-    keys.push_back(MINUS);
-    keys.insert(keys.end(), {RIGHT_SHIFT, RIGHT_SHIFT});
-    keys.push_back(ENTER);     // DUP
-    keys.push_back(BACKSPACE); // DROP
+    keys.push_back(KEY_MINUS);
+    keys.insert(keys.end(), {KEY_RIGHT_SHIFT, KEY_RIGHT_SHIFT});
+    keys.push_back(KEY_ENTER);     // DUP
+    keys.push_back(KEY_BACKSPACE); // DROP
     return keys;
 }
 
@@ -62,7 +60,7 @@ void BM_KeySession(benchmark::State& state) {
 BENCHMARK(BM_KeySession);
 
 // A long command line: the whole text typed at once (a paste), or one
-// character after another as the keyboard types it, then ENTER. Each
+// character after another as the keyboard types it, then KEY_ENTER. Each
 // typed character must cost what it changes, not the whole line.
 std::string longLine(std::size_t bytes) {
     std::string text;
@@ -100,7 +98,7 @@ void BM_TypeLongLine(benchmark::State& state) {
             event.ch = static_cast<unsigned char>(c);
             handleKeyboard(calc, shell, event);
         }
-        clickKey(calc, shell, ENTER);
+        clickKey(calc, shell, KEY_ENTER);
         benchmark::DoNotOptimize(calc.displayLines[6].data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));

@@ -55,7 +55,7 @@ template <EngineOperation Op>
 constexpr KeySlot E{engineHandler<kEngineOperations[Op]>, "", SlotAction::Engine, Op};
 
 struct KeyEntry {
-    int id;
+    KeyId id;
     KeyBinding binding;
 };
 
@@ -77,99 +77,108 @@ constexpr KeyBinding plainOnly() {
 
 // clang-format off
 // Slots: 1 alpha | 2 plain | 3 alpha+right | 4 right | 5 alpha+left | 6 left
-const KeyEntry kKeys[] = {
+constexpr KeyEntry kKeys[] = {
     // Main keys of the face.
-    {3012, {{T("0"), T("0"), T("\xEC"), T("0"), T("="), T("0")}}},
-    {3018, {{T("1"), T("1"), T("\xEF"), T("1"), T("=="), E<OP_TOGGLE_ANGLE>}}},
-    {3019, {{T("2"), T("2"), T(">"), T("2"), T("<"), T("2")}}},
-    {3020, {{T("3"), T("3"), T("\xE8"), T("3"), T("\xEB"), T("3")}}},
-    {3023, {{T("4"), T("4"), T("$"), T("4"), T("\xF3"), T("4")}}},
-    {3024, {{T("5"), T("5"), T("\xA3"), T("5"), T("\xD1"), T("5")}}},
-    {3025, {{T("6"), T("6"), T("_"), T("6"), T("\xF1"), T("6")}}},
-    {3028, {{T("7"), T("7"), T("\xA6"), T("7"), T("`"), T("7")}}},
-    {3029, {{T("8"), T("8"), T("^"), T("8"), T("~"), T("8")}}},
-    {3030, {{T("9"), T("9"), T("\xBF"), T("9"), T("etc."), T("9")}}},
-    {3014, {{T("."), T("."), T("???"), T("."), T(","), T(",")}}},
-    {3015, {{T(" "), T(" "), T("\xC7"), T(" "), T("\xE7"), T(" ")}}},
-    {3016, {{T("+"), C<CMD_ADD>, B("::"), B("::"), B("{}"), B("{}")}}},
-    {3021, {{T("-"), C<CMD_SUB>, B("\"\""), B("\"\""), B("<<>>"), B("<<>>")}}},
-    {3026, {{T("*"), C<CMD_MUL>, T("_"), T("_"), B("[]"), B("[]")}}},
-    {3031, {{T("/"), C<CMD_DIV>, T("#"), T("#"), B("()"), B("()")}}},
-    {3013, {{T("ON"), E<OP_ATTENTION>, T("OFF"), NOTHING, T("CONT"), T("CONT")}}}, // OFF: shell
-    {3033, {{T("Y"), E<OP_SIGN>, T("_"), T(""), T("y"), E<OP_REQUEST_EDIT>}}},
-    {3034, {{T("Z"), E<OP_EXPONENT>, T("1E"), T("???"), T("z"), T("???")}}},
-    {3035, {{T("DEL"), E<OP_DELETE_AT_CURSOR>, T("!"), T("???"), T("i"), T("???")}}},
-    {3036, {{T(""), E<OP_BACKSPACE_OR_DROP>, T("+"), E<OP_CLEAR_STACK>, T("?"), E<OP_DELETE_AT_CURSOR>}}},
-    {3037, {{T("S"), C<CMD_SIN>, T("\xFF"), T("\xEA"), T("s"), C<CMD_ASIN>}}},
-    {3038, {{T("T"), C<CMD_COS>, T("\xD6"), T("\xE4"), T("t"), C<CMD_ACOS>}}},
-    {3039, {{T("U"), C<CMD_TAN>, T("%"), T("\xE0"), T("u"), C<CMD_ATAN>}}},
-    {3040, {{T("V"), C<CMD_ROOT>, T("???"), C<CMD_XROOT>, T("v"), C<CMD_SQ>}}},
-    {3041, {{T("W"), C<CMD_POW>, B("::"), C<CMD_LOG>, B("w"), C<CMD_ALOG>}}},
-    {3042, {{T("X"), C<CMD_INV>, T("\xFC"), C<CMD_LN>, T("x"), C<CMD_EXP>}}},
-    {3043, {{T("M"), B("''"), T("'"), T("???"), T("m"), T("???")}}},
-    {3044, {{T("N"), C<CMD_STO>, B("::"), NOTHING, B("n"), C<CMD_ALOG>}}},
-    {3045, {{T("O"), C<CMD_EVAL>, T("!"), C<CMD_EVAL>, T("o"), C<CMD_TOQ>}}},
-    {3046, {{T("P"), E<OP_CURSOR_LEFT>, T("!"), T(""), T("p"), T("")}}},
-    {3048, {{T("R"), E<OP_CURSOR_RIGHT>, T("!"), T(""), T("r"), E<OP_SWAP_LEVELS>}}},
-    {3055, {{T("A"), NOTHING, NOTHING, NOTHING, T("a"), NOTHING}}},
-    {3056, {{T("B"), NOTHING, NOTHING, NOTHING, T("b"), NOTHING}}},
-    {3057, {{T("C"), NOTHING, NOTHING, NOTHING, T("c"), NOTHING}}},
-    {3058, {{T("D"), NOTHING, NOTHING, NOTHING, T("d"), NOTHING}}},
-    {3059, {{T("E"), NOTHING, NOTHING, NOTHING, T("e"), NOTHING}}},
-    {3060, {{T("F"), NOTHING, NOTHING, NOTHING, T("f"), NOTHING}}},
+    {KEY_0, {{T("0"), T("0"), T("\xEC"), T("0"), T("="), T("0")}}},
+    {KEY_1, {{T("1"), T("1"), T("\xEF"), T("1"), T("=="), E<OP_TOGGLE_ANGLE>}}},
+    {KEY_2, {{T("2"), T("2"), T(">"), T("2"), T("<"), T("2")}}},
+    {KEY_3, {{T("3"), T("3"), T("\xE8"), T("3"), T("\xEB"), T("3")}}},
+    {KEY_4, {{T("4"), T("4"), T("$"), T("4"), T("\xF3"), T("4")}}},
+    {KEY_5, {{T("5"), T("5"), T("\xA3"), T("5"), T("\xD1"), T("5")}}},
+    {KEY_6, {{T("6"), T("6"), T("_"), T("6"), T("\xF1"), T("6")}}},
+    {KEY_7, {{T("7"), T("7"), T("\xA6"), T("7"), T("`"), T("7")}}},
+    {KEY_8, {{T("8"), T("8"), T("^"), T("8"), T("~"), T("8")}}},
+    {KEY_9, {{T("9"), T("9"), T("\xBF"), T("9"), T("etc."), T("9")}}},
+    {KEY_POINT, {{T("."), T("."), T("???"), T("."), T(","), T(",")}}},
+    {KEY_SPACE, {{T(" "), T(" "), T("\xC7"), T(" "), T("\xE7"), T(" ")}}},
+    {KEY_PLUS, {{T("+"), C<CMD_ADD>, B("::"), B("::"), B("{}"), B("{}")}}},
+    {KEY_MINUS, {{T("-"), C<CMD_SUB>, B("\"\""), B("\"\""), B("<<>>"), B("<<>>")}}},
+    {KEY_TIMES, {{T("*"), C<CMD_MUL>, T("_"), T("_"), B("[]"), B("[]")}}},
+    {KEY_DIVIDE, {{T("/"), C<CMD_DIV>, T("#"), T("#"), B("()"), B("()")}}},
+    {KEY_ON, {{T("ON"), E<OP_ATTENTION>, T("OFF"), NOTHING, T("CONT"), T("CONT")}}}, // OFF: shell
+    {KEY_SIGN, {{T("Y"), E<OP_SIGN>, T("_"), T(""), T("y"), E<OP_REQUEST_EDIT>}}},
+    {KEY_EEX, {{T("Z"), E<OP_EXPONENT>, T("1E"), T("???"), T("z"), T("???")}}},
+    {KEY_DEL, {{T("DEL"), E<OP_DELETE_AT_CURSOR>, T("!"), T("???"), T("i"), T("???")}}},
+    {KEY_BACKSPACE, {{T(""), E<OP_BACKSPACE_OR_DROP>, T("+"), E<OP_CLEAR_STACK>, T("?"), E<OP_DELETE_AT_CURSOR>}}},
+    {KEY_SIN, {{T("S"), C<CMD_SIN>, T("\xFF"), T("\xEA"), T("s"), C<CMD_ASIN>}}},
+    {KEY_COS, {{T("T"), C<CMD_COS>, T("\xD6"), T("\xE4"), T("t"), C<CMD_ACOS>}}},
+    {KEY_TAN, {{T("U"), C<CMD_TAN>, T("%"), T("\xE0"), T("u"), C<CMD_ATAN>}}},
+    {KEY_ROOT, {{T("V"), C<CMD_ROOT>, T("???"), C<CMD_XROOT>, T("v"), C<CMD_SQ>}}},
+    {KEY_POWER, {{T("W"), C<CMD_POW>, B("::"), C<CMD_LOG>, B("w"), C<CMD_ALOG>}}},
+    {KEY_INVERSE, {{T("X"), C<CMD_INV>, T("\xFC"), C<CMD_LN>, T("x"), C<CMD_EXP>}}},
+    {KEY_QUOTE, {{T("M"), B("''"), T("'"), T("???"), T("m"), T("???")}}},
+    {KEY_STO, {{T("N"), C<CMD_STO>, B("::"), NOTHING, B("n"), C<CMD_ALOG>}}},
+    {KEY_EVAL, {{T("O"), C<CMD_EVAL>, T("!"), C<CMD_EVAL>, T("o"), C<CMD_TOQ>}}},
+    {KEY_LEFT, {{T("P"), E<OP_CURSOR_LEFT>, T("!"), T(""), T("p"), T("")}}},
+    {KEY_RIGHT, {{T("R"), E<OP_CURSOR_RIGHT>, T("!"), T(""), T("r"), E<OP_SWAP_LEVELS>}}},
+    {KEY_SOFT_A, {{T("A"), NOTHING, NOTHING, NOTHING, T("a"), NOTHING}}},
+    {KEY_SOFT_B, {{T("B"), NOTHING, NOTHING, NOTHING, T("b"), NOTHING}}},
+    {KEY_SOFT_C, {{T("C"), NOTHING, NOTHING, NOTHING, T("c"), NOTHING}}},
+    {KEY_SOFT_D, {{T("D"), NOTHING, NOTHING, NOTHING, T("d"), NOTHING}}},
+    {KEY_SOFT_E, {{T("E"), NOTHING, NOTHING, NOTHING, T("e"), NOTHING}}},
+    {KEY_SOFT_F, {{T("F"), NOTHING, NOTHING, NOTHING, T("f"), NOTHING}}},
     // BASE tool box.
-    {3087, tool<CMD_RL>()},
-    {3088, tool<CMD_RR>()},
-    {3089, tool<CMD_RLB>()},
-    {3090, tool<CMD_RRB>()},
-    {3091, tool<CMD_ASL>()},
-    {3092, tool<CMD_ASR>()},
-    {3093, {{T("O"), C<CMD_SL>, T("!"), C<CMD_SL>, T("o"), C<CMD_SL>}}},
-    {3094, tool<CMD_SR>()},
-    {3095, tool<CMD_SLB>()},
-    {3096, tool<CMD_SRB>()},
-    {3097, tool<CMD_RTOB>()},
-    {3098, tool<CMD_BTOR>()},
-    {3099, {{NOTHING, C<CMD_AND>, NOTHING, C<CMD_AND>, T("o"), NOTHING}}},
-    {3100, tool<CMD_OR>()},
-    {3101, tool<CMD_XOR>()},
-    {3102, tool<CMD_NOT>()},
+    {BUTTON_RL, tool<CMD_RL>()},
+    {BUTTON_RR, tool<CMD_RR>()},
+    {BUTTON_RLB, tool<CMD_RLB>()},
+    {BUTTON_RRB, tool<CMD_RRB>()},
+    {BUTTON_ASL, tool<CMD_ASL>()},
+    {BUTTON_ASR, tool<CMD_ASR>()},
+    {BUTTON_SL, {{T("O"), C<CMD_SL>, T("!"), C<CMD_SL>, T("o"), C<CMD_SL>}}},
+    {BUTTON_SR, tool<CMD_SR>()},
+    {BUTTON_SLB, tool<CMD_SLB>()},
+    {BUTTON_SRB, tool<CMD_SRB>()},
+    {BUTTON_R_TO_B, tool<CMD_RTOB>()},
+    {BUTTON_B_TO_R, tool<CMD_BTOR>()},
+    {BUTTON_AND, {{NOTHING, C<CMD_AND>, NOTHING, C<CMD_AND>, T("o"), NOTHING}}},
+    {BUTTON_OR, tool<CMD_OR>()},
+    {BUTTON_XOR, tool<CMD_XOR>()},
+    {BUTTON_NOT, tool<CMD_NOT>()},
     // PARTS tool box.
-    {3106, tool<CMD_ABS>()},
-    {3107, tool<CMD_SIGN>()},
-    {3108, tool<CMD_CONJ>()},
-    {3110, tool<CMD_RE>()},
-    {3111, tool<CMD_IM>()},
-    {3112, tool<CMD_MIN>()},
-    {3113, tool<CMD_MAX>()},
-    {3115, toolTyping<CMD_PERCENT>()},
-    {3116, toolTyping<CMD_PERCENT_CH>()},
-    {3117, toolTyping<CMD_PERCENT_T>()},
-    {3118, tool<CMD_MANT>()},
-    {3119, tool<CMD_XPON>()},
-    {3120, tool<CMD_IP>()},
-    {3121, tool<CMD_FP>()},
-    {3122, tool<CMD_FLOOR>()},
-    {3123, tool<CMD_CEIL>()},
-    {3124, toolTyping<CMD_RND>()},
-    {3125, toolTyping<CMD_TRNC>()},
-    {3126, tool<CMD_MAXR>()},
-    {3127, tool<CMD_MINR>()},
+    {BUTTON_ABS, tool<CMD_ABS>()},
+    {BUTTON_SIGN, tool<CMD_SIGN>()},
+    {BUTTON_CONJ, tool<CMD_CONJ>()},
+    {BUTTON_RE, tool<CMD_RE>()},
+    {BUTTON_IM, tool<CMD_IM>()},
+    {BUTTON_MIN, tool<CMD_MIN>()},
+    {BUTTON_MAX, tool<CMD_MAX>()},
+    {BUTTON_PERCENT, toolTyping<CMD_PERCENT>()},
+    {BUTTON_PERCENT_CH, toolTyping<CMD_PERCENT_CH>()},
+    {BUTTON_PERCENT_T, toolTyping<CMD_PERCENT_T>()},
+    {BUTTON_MANT, tool<CMD_MANT>()},
+    {BUTTON_XPON, tool<CMD_XPON>()},
+    {BUTTON_IP, tool<CMD_IP>()},
+    {BUTTON_FP, tool<CMD_FP>()},
+    {BUTTON_FLOOR, tool<CMD_FLOOR>()},
+    {BUTTON_CEIL, tool<CMD_CEIL>()},
+    {BUTTON_RND, toolTyping<CMD_RND>()},
+    {BUTTON_TRNC, toolTyping<CMD_TRNC>()},
+    {BUTTON_MAXR, tool<CMD_MAXR>()},
+    {BUTTON_MINR, tool<CMD_MINR>()},
     // HYP tool box.
-    {3134, plainOnly<CMD_SINH>()},
-    {3135, plainOnly<CMD_ASINH>()},
-    {3136, plainOnly<CMD_COSH>()},
-    {3137, plainOnly<CMD_ACOSH>()},
-    {3138, plainOnly<CMD_TANH>()},
-    {3139, plainOnly<CMD_ATANH>()},
-    {3140, plainOnly<CMD_EXPM>()},
-    {3141, plainOnly<CMD_LNP1>()},
+    {BUTTON_SINH, plainOnly<CMD_SINH>()},
+    {BUTTON_ASINH, plainOnly<CMD_ASINH>()},
+    {BUTTON_COSH, plainOnly<CMD_COSH>()},
+    {BUTTON_ACOSH, plainOnly<CMD_ACOSH>()},
+    {BUTTON_TANH, plainOnly<CMD_TANH>()},
+    {BUTTON_ATANH, plainOnly<CMD_ATANH>()},
+    {BUTTON_EXPM, plainOnly<CMD_EXPM>()},
+    {BUTTON_LNP1, plainOnly<CMD_LNP1>()},
 };
 // clang-format on
 
 constexpr std::size_t kMainKeys = 38, kBaseKeys = 16, kPartsKeys = 20, kHypKeys = 8;
 static_assert(std::size(kKeys) == kMainKeys + kBaseKeys + kPartsKeys + kHypKeys,
               "every key of the face and of the three tool boxes has one row");
+
+// No key has two rows: findKey would only ever see the first.
+constexpr bool eachIdOnce() {
+    for (std::size_t i = 0; i < std::size(kKeys); ++i)
+        for (std::size_t j = i + 1; j < std::size(kKeys); ++j)
+            if (kKeys[i].id == kKeys[j].id) return false;
+    return true;
+}
+static_assert(eachIdOnce(), "one row per key");
 
 bool alphaOn(const Calculator& calc) { return calc.alphaState != Alpha::Off; }
 
@@ -226,7 +235,7 @@ void runSlot(Calculator& calc, const KeyBinding& binding, int slot) {
     // Any dispatched key ends stack browsing; ending it before the handler
     // runs lets the handler's redraw show the normal view, not a stale mark.
     calc.viewLevel = 0;
-    const KeySlot& chosen = binding.slots[slot - 1];
+    const KeySlot& chosen = binding.bySlot[slot - 1];
     if (chosen.handler) chosen.handler(calc, chosen.text);
 
     // One-key alpha ends here. Its mark goes with the annunciator rebuild

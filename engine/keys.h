@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/calculator.h"
+#include "engine/key_ids.h"
 
 namespace rirezi {
 
@@ -49,8 +50,9 @@ struct KeySlot {
     std::uint8_t operation = 0; // the CommandId or EngineOperation it runs
 };
 
+// The six slots, by slot number - 1.
 struct KeyBinding {
-    std::array<KeySlot, 6> slots;
+    std::array<KeySlot, 6> bySlot;
 };
 
 // The binding of a face or tool-box key; null for ids without one (the

@@ -174,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t kind = data[i], arg = data[i + 1];
         const int id = ids[(arg + 256 * (kind >> 7)) % ids.size()];
         const bool plainOn =
-            id == 3013 && calc.shiftState == Shift::None && calc.alphaState == Alpha::Off;
+            id == KEY_ON && calc.shiftState == Shift::None && calc.alphaState == Alpha::Off;
         const Before before{calc.entryActive, calc.commandLine, calc.stack.depth(),
                             calc.displayLines[0] + calc.displayLines[1],
                             (kind % 4 < 2 && plainOn) || (kind % 4 == 2 && arg == 27)};

@@ -2,8 +2,8 @@
 // The keys of the face and the buttons of the tool boxes in words, for
 // their tooltips and for the manual's key reference: what each does plainly
 // and with the shifts and alpha (from the key table, engine/key_help.h),
-// what the keys without a binding do (a small hand-written table), and the
-// keyboard's equivalent. Texts are UTF-8.
+// what the keys the shell handles itself do (shell/core/shell_key_rules.h),
+// and the keyboard's equivalent (shell/core/face_keys.h). Texts are UTF-8.
 
 #include <string>
 #include <vector>
@@ -18,8 +18,10 @@ struct KeyFunction {
     std::string does;
 };
 
-// The key's name as the face or the tool box shows it ("SIN", "√x", "HEX").
-std::string keyName(int id);
+// The key's name as the tooltips and the manual show it ("SIN", "√x",
+// "HEX"): the face-key table's or the tool button's; empty for ids that are
+// no key.
+std::string shownKeyName(int id);
 
 // Every function the key has: for a key with a binding its six slots,
 // plain first, then left shift, right shift, alpha, alpha + left shift and

@@ -4,21 +4,12 @@
 #include "engine/keys.h"
 #include "engine/modes.h"
 #include "engine/stack_display.h"
+#include "shell/core/shell_key_rules.h"
 #include "shell/core/tool_buttons.h"
 
 namespace rirezi {
 
 namespace {
-
-constexpr int kDigitKeys[10] = {3012, 3018, 3019, 3020, 3023, 3024, 3025, 3028, 3029, 3030};
-constexpr int kDisabledFaceKeys[] = {3049, 3050, 3051, 3052, 3054};
-
-template <std::size_t N>
-bool contains(const int (&ids)[N], int id) {
-    for (int x : ids)
-        if (x == id) return true;
-    return false;
-}
 
 // The ► key alone swaps: it acts as its left-shifted binding (the shift
 // it sets is used up by the key it presses).
@@ -31,65 +22,61 @@ void rightArrow(Calculator& calc) {
     }
 }
 
-// The key id a keyboard character stands for, or 0.
-int keyForCharacter(int ch) {
-    if (ch >= '0' && ch <= '9') return kDigitKeys[ch - '0'];
-    switch (ch) {
-    case '+': return 3016;
-    case '-': return 3021;
-    case '*': return 3026;
-    case '/': return 3031;
-    default: return 0;
-    }
-}
-
-RouteOutcome handled() { return {true, false, false}; }
-
-// A virtual key, first by its character, then by the key itself.
-bool virtualKeyBranch(Calculator& calc, const KeyEvent& event) {
-    if (int id = keyForCharacter(event.ch)) {
-        pressKey(calc, id);
-        return true;
-    }
-    if (event.ch == ',') {
-        pressKey(calc, 3014);
-        return true;
-    }
-    if (event.ch == 11) {
-        enter(calc);
-        return true;
-    }
-    switch (event.vk) {
-    case VK_BACKSPACE: pressKey(calc, 3036); return true;
-    case VK_SPACE: pressKey(calc, 3015); return true;
-    case VK_LEFT: pressKey(calc, 3046); return true;
-    case VK_RIGHT: pressKey(calc, KEY_RIGHT); return true; // no ► rule here
-    case VK_DELETE: pressKey(calc, 3035); return true;
-    case VK_UP: viewUp(calc); return true;
-    case VK_DOWN: viewDown(calc); return true;
-    case VK_KEYPAD_ENTER: enter(calc); return true;
-    default: return false;
-    }
-}
-
-constexpr int kEscape = 27;
-
 // Escape abandons the command line as the ON key does plainly, whatever
 // shift or alpha is pending.
 void escape(Calculator& calc) { pressPlain(calc, KEY_ON); }
 
+RouteOutcome handled() { return {true, false, false}; }
+
+// What the shell does itself for a key (shell/core/shell_key_rules.h).
+RouteOutcome runRule(Calculator& calc, const ShellRule& rule) {
+    switch (rule.rule) {
+    case RULE_ENTER: enter(calc); return handled();
+    case RULE_RIGHT_SHIFT: toggleRightShift(calc); return handled();
+    case RULE_LEFT_SHIFT: toggleLeftShift(calc); return handled();
+    case RULE_ALPHA: cycleAlpha(calc); return handled();
+    case RULE_VIEW_DOWN: viewDown(calc); return handled();
+    case RULE_VIEW_UP: viewUp(calc); return handled();
+    case RULE_RIGHT_ARROW: rightArrow(calc); return handled();
+    case RULE_OFF:
+        if (calc.shiftState == Shift::Right) return {true, true, false};
+        pressKey(calc, rule.key);
+        return handled();
+    case RULE_EDIT: pressKey(calc, rule.key); return handled(); // the request: finishKey
+    case RULE_ESCAPE: escape(calc); return handled();
+    case RULE_HEX:
+    case RULE_DEC:
+    case RULE_OCT:
+    case RULE_BIN: setBinaryBase(calc, rule.rule - RULE_HEX + 1); return handled();
+    case SHELL_RULE_COUNT: break;
+    }
+    return {};
+}
+
+// A key the keyboard stands for: the shell's rule for it, or its binding.
+void pressByKeyboard(Calculator& calc, const FaceKey& key) {
+    if (const ShellRule* rule = findShellRule(key.id, BY_KEYBOARD))
+        runRule(calc, *rule);
+    else
+        pressKey(calc, key.id);
+}
+
+// A virtual key, first by its character, then by the key itself.
+bool virtualKeyBranch(Calculator& calc, const KeyEvent& event) {
+    const FaceKey* key = faceKeyForVirtualKeyCharacter(event.ch);
+    if (!key) key = faceKeyForVirtualKey(event.vk);
+    if (!key) return false;
+    pressByKeyboard(calc, *key);
+    return true;
+}
+
 // A plain character is mapped to its key or typed (typeText
 // leaves out the other control characters).
 void characterBranch(Calculator& calc, int ch) {
-    if (ch == 11 || ch == 13) {
-        enter(calc);
-    } else if (ch == kEscape) {
-        escape(calc);
-    } else if (int id = keyForCharacter(ch)) {
-        pressKey(calc, id);
-    } else {
+    if (const FaceKey* key = faceKeyForCharacter(ch))
+        pressByKeyboard(calc, *key);
+    else
         typeText(calc, std::string(1, static_cast<char>(ch)));
-    }
 }
 
 // The end of every routed key: an edit request the key made becomes the
@@ -105,37 +92,20 @@ RouteOutcome finishKey(Calculator& calc, const ShellState& shell, RouteOutcome o
 
 bool isKnownKeyId(int id) {
     if (id == KEY_ENTER) return true;
-    if (id >= 3012 && id <= 3060) return true; // every key of the face
+    // Every key of the face, and the unused id among them.
+    if (id >= FIRST_FACE_KEY && id <= LAST_FACE_KEY) return true;
     return findToolButton(id) != nullptr;
 }
 
 namespace {
 
 RouteOutcome routeClick(Calculator& calc, int id) {
-    switch (id) {
-    case KEY_ENTER: enter(calc); return handled();
-    case KEY_RIGHT_SHIFT: toggleRightShift(calc); return handled();
-    case KEY_LEFT_SHIFT: toggleLeftShift(calc); return handled();
-    case KEY_ALPHA: cycleAlpha(calc); return handled();
-    case KEY_DOWN: viewDown(calc); return handled();
-    case KEY_UP: viewUp(calc); return handled();
-    case KEY_RIGHT: rightArrow(calc); return handled();
-    case KEY_ON:
-        if (calc.shiftState == Shift::Right) return {true, true, false};
-        pressKey(calc, KEY_ON);
-        return handled();
-    case BUTTON_HEX:
-    case BUTTON_DEC:
-    case BUTTON_OCT:
-    case BUTTON_BIN: setBinaryBase(calc, id - BUTTON_HEX + 1); return handled();
-    default:
-        if (contains(kDisabledFaceKeys, id)) return handled();
-        if (const ToolButton* button = findToolButton(id); button && !button->enabled)
-            return handled();
-        if (!findKey(id)) return {};
-        pressKey(calc, id);
-        return handled();
-    }
+    if (const ShellRule* rule = findShellRule(id, BY_CLICK)) return runRule(calc, *rule);
+    if (const FaceKey* key = findFaceKey(id); key && !key->inUse) return handled();
+    if (const ToolButton* button = findToolButton(id); button && !button->enabled) return handled();
+    if (!findKey(id)) return {};
+    pressKey(calc, id);
+    return handled();
 }
 
 RouteOutcome routeKeyboard(Calculator& calc, const KeyEvent& event) {
@@ -145,8 +115,9 @@ RouteOutcome routeKeyboard(Calculator& calc, const KeyEvent& event) {
         characterBranch(calc, event.ch);
         return handled();
     }
+    // With Alt, character 11 alone still enters.
     if (event.alt && event.ch == 11) {
-        enter(calc);
+        pressByKeyboard(calc, *findFaceKey(KEY_ENTER));
         return handled();
     }
     return {};

@@ -7,27 +7,17 @@
 //
 //   click on key id ---> clickKey ---> pressKey / enter / shift keys / ...
 //   keyboard event  ---> handleKeyboard ---> the same calls, or typeText
+//
+// The keys the shell handles itself are listed in shell/core/
+// shell_key_rules.h; the keyboard's characters and virtual keys in the
+// face-key table (shell/core/face_keys.h).
 
 #include "engine/calculator.h"
+#include "engine/key_ids.h"
+#include "shell/core/face_keys.h"
 #include "shell/core/shell_state.h"
 
 namespace rirezi {
-
-// Ids of the face that the shell handles itself.
-enum FaceKey : int {
-    KEY_ENTER = 1,
-    KEY_ON = 3013,
-    KEY_RIGHT_SHIFT = 3017,
-    KEY_LEFT_SHIFT = 3022,
-    KEY_ALPHA = 3027,
-    KEY_SIGN = 3033,
-    KEY_DOWN = 3047,
-    KEY_RIGHT = 3048,
-    KEY_UP = 3053,
-};
-
-// Base buttons of the BASE tool box: the binary base 1 to 4 (engine/modes.h).
-enum BaseButton : int { BUTTON_HEX = 3071, BUTTON_DEC, BUTTON_OCT, BUTTON_BIN };
 
 struct RouteOutcome {
     bool handled = false;    // the id or event meant something
@@ -40,20 +30,6 @@ struct RouteOutcome {
 bool isKnownKeyId(int id);
 
 RouteOutcome clickKey(Calculator& calc, ShellState& shell, int id);
-
-// Virtual keys the keyboard routing knows.
-enum VirtualKey : int {
-    VK_NONE = 0,
-    VK_BACKSPACE,
-    VK_SPACE,
-    VK_LEFT,
-    VK_RIGHT,
-    VK_DELETE,
-    VK_UP,
-    VK_DOWN,
-    VK_KEYPAD_ENTER,
-    VK_OTHER,
-};
 
 // A key press as the window system reports it.
 struct KeyEvent {

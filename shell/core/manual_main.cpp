@@ -16,6 +16,7 @@
 #include "engine/key_help.h"
 #include "objects/diagnostics.h"
 #include "shell/core/face_code_page.h"
+#include "shell/core/face_keys.h"
 #include "shell/core/key_descriptions.h"
 
 using namespace rirezi;
@@ -58,13 +59,13 @@ std::string page(const std::string& title, const std::string& body) {
 
 // ---- Keys -----------------------------------------------------------------
 
-// The face's rows, top row first, as kFaceKeys lists them bottom row first.
+// The face's rows, top row first, as the face-key table lists them bottom
+// row first.
 std::vector<std::vector<int>> faceRows() {
     const std::vector<int> ids = faceKeyIds();
-    const int sizes[] = {5, 5, 5, 5, 5, 6, 6, 6, 6}; // bottom row first
     std::vector<std::vector<int>> rows;
     std::size_t at = 0;
-    for (int size : sizes) {
+    for (int size : FACE_ROW_SIZES) {
         rows.insert(rows.begin(), std::vector<int>(ids.begin() + at, ids.begin() + at + size));
         at += size;
     }
@@ -72,7 +73,7 @@ std::vector<std::vector<int>> faceRows() {
 }
 
 std::string keyTable(int id) {
-    std::string out = "<h4><a name=\"key" + std::to_string(id) + "\">" + html(keyName(id)) +
+    std::string out = "<h4><a name=\"key" + std::to_string(id) + "\">" + html(shownKeyName(id)) +
                       "</a></h4>\n<table border=\"1\" cellpadding=\"2\">\n";
     for (const KeyFunction& f : keyFunctions(id))
         out += "<tr><td>" + html(f.when) + "</td><td>" + html(f.does) + "</td></tr>\n";
@@ -160,11 +161,11 @@ std::string keysRunning(CommandId id) {
     for (int key : boundKeyIds()) {
         const KeyBinding& binding = *findKey(key);
         for (int slot = 1; slot <= SLOT_COUNT; ++slot) {
-            const KeySlot& s = binding.slots[slot - 1];
+            const KeySlot& s = binding.bySlot[slot - 1];
             if (s.action != SlotAction::Command || s.operation != id) continue;
             if (!out.empty()) out += ", ";
-            out += "<a href=\"keys.html#key" + std::to_string(key) + "\">" + html(keyName(key)) +
-                   "</a> (" + slotName(slot) + ")";
+            out += "<a href=\"keys.html#key" + std::to_string(key) + "\">" +
+                   html(shownKeyName(key)) + "</a> (" + slotName(slot) + ")";
         }
     }
     return out;

@@ -1,6 +1,6 @@
 #include "shell/core/tool_buttons.h"
 
-#include "shell/core/key_routing.h"
+#include <iterator>
 
 namespace rirezi {
 
@@ -8,24 +8,28 @@ namespace {
 
 // clang-format off
 constexpr ToolButton BASE_BUTTONS[] = {
-    {3087, "RL"},  {3088, "RR"},  {3089, "RLB"},  {3090, "RRB"},  {3091, "ASL"},         {3092, "ASR"},
-    {3093, "SL"},  {3094, "SR"},  {3095, "SLB"},  {3096, "SRB"},  {3097, "R->B"},        {3098, "B->R"},
-    {3099, "AND"}, {3100, "OR"},  {3101, "XOR"},  {3102, "NOT"},  {3103, "STWS", false}, {3104, "RCWS", false},
+    {BUTTON_RL, "RL"},   {BUTTON_RR, "RR"},   {BUTTON_RLB, "RLB"}, {BUTTON_RRB, "RRB"}, {BUTTON_ASL, "ASL"},          {BUTTON_ASR, "ASR"},
+    {BUTTON_SL, "SL"},   {BUTTON_SR, "SR"},   {BUTTON_SLB, "SLB"}, {BUTTON_SRB, "SRB"}, {BUTTON_R_TO_B, "R->B"},      {BUTTON_B_TO_R, "B->R"},
+    {BUTTON_AND, "AND"}, {BUTTON_OR, "OR"},   {BUTTON_XOR, "XOR"}, {BUTTON_NOT, "NOT"}, {BUTTON_STWS, "STWS", false}, {BUTTON_RCWS, "RCWS", false},
     {BUTTON_HEX, "HEX"}, {BUTTON_DEC, "DEC"}, {BUTTON_OCT, "OCT"}, {BUTTON_BIN, "BIN"},
 };
 
 constexpr ToolButton PARTS_BUTTONS[] = {
-    {3106, "ABS"},  {3107, "SIGN"}, {3108, "CONJ"}, {3109, "ARG", false}, {3110, "RE"},    {3111, "IM"},
-    {3112, "MIN"},  {3113, "MAX"},  {3114, "MOD", false}, {3115, "%"},   {3116, "%CH"},   {3117, "%T"},
-    {3118, "MANT"}, {3119, "XPON"}, {3120, "IP"},   {3121, "FP"},         {3122, "FLOOR"}, {3123, "CEIL"},
-    {3124, "RND"},  {3125, "TRNC"}, {3126, "MAXR"}, {3127, "MINR"},
+    {BUTTON_ABS, "ABS"},   {BUTTON_SIGN, "SIGN"}, {BUTTON_CONJ, "CONJ"},      {BUTTON_ARG, "ARG", false}, {BUTTON_RE, "RE"},          {BUTTON_IM, "IM"},
+    {BUTTON_MIN, "MIN"},   {BUTTON_MAX, "MAX"},   {BUTTON_MOD, "MOD", false}, {BUTTON_PERCENT, "%"},      {BUTTON_PERCENT_CH, "%CH"}, {BUTTON_PERCENT_T, "%T"},
+    {BUTTON_MANT, "MANT"}, {BUTTON_XPON, "XPON"}, {BUTTON_IP, "IP"},          {BUTTON_FP, "FP"},          {BUTTON_FLOOR, "FLOOR"},    {BUTTON_CEIL, "CEIL"},
+    {BUTTON_RND, "RND"},   {BUTTON_TRNC, "TRNC"}, {BUTTON_MAXR, "MAXR"},      {BUTTON_MINR, "MINR"},
 };
 
 constexpr ToolButton HYP_BUTTONS[] = {
-    {3134, "SINH"}, {3135, "ASINH"}, {3136, "COSH"}, {3137, "ACOSH"}, {3138, "TANH"}, {3139, "ATANH"},
-    {3140, "EXPM"}, {3141, "LNP1"},
+    {BUTTON_SINH, "SINH"}, {BUTTON_ASINH, "ASINH"}, {BUTTON_COSH, "COSH"}, {BUTTON_ACOSH, "ACOSH"}, {BUTTON_TANH, "TANH"}, {BUTTON_ATANH, "ATANH"},
+    {BUTTON_EXPM, "EXPM"}, {BUTTON_LNP1, "LNP1"},
 };
 // clang-format on
+
+static_assert(std::size(BASE_BUTTONS) == 22 && std::size(PARTS_BUTTONS) == 22 &&
+                  std::size(HYP_BUTTONS) == 8,
+              "the boxes hold 22, 22 and 8 buttons");
 
 constexpr ToolBoxKind ALL_BOXES[] = {ToolBoxKind::Base, ToolBoxKind::Parts, ToolBoxKind::Hyp};
 

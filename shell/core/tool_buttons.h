@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/key_ids.h"
+
 namespace rirezi {
 
 enum class ToolBoxKind { Base, Parts, Hyp };
@@ -13,7 +15,7 @@ enum class ToolBoxKind { Base, Parts, Hyp };
 // A button: its id, its text and whether it can be pressed. A disabled one
 // runs nothing, even when a command with its id arrives.
 struct ToolButton {
-    std::uint16_t id;
+    std::uint16_t id; // a KeyId
     const char* text;
     bool enabled = true;
 };

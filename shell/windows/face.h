@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/calculator.h"
+#include "engine/key_ids.h"
 #include "gui/gui.h"
 #include "shell/core/shell_state.h"
 
@@ -16,7 +17,7 @@ namespace rirezi {
 inline constexpr std::uint16_t FACE_WINDOW = 3000;        // template, menu, icon
 inline constexpr std::uint16_t FACE_DISPLAY_FIRST = 3001; // annunciator line; 3007 is level 1
 inline constexpr int FACE_DISPLAY_LINES = 7;
-inline constexpr std::uint16_t FACE_KEY_SPC = 3015; // holds the focus while the face runs
+inline constexpr std::uint16_t FACE_KEY_SPC = KEY_SPACE; // holds the focus while the face runs
 static_assert(FACE_DISPLAY_LINES == DISPLAY_LINES);
 
 // Adds the face's dialog template to the program's own resources.

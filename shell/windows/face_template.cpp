@@ -1,13 +1,12 @@
 // The calculator face as a dialog template: seven display lines, the 49 keys
-// and the labels around them, in dialog units from the lower left.
-//
-// Texts are UTF-8. In the symbol face a letter or mark stands for a symbol:
-// "p" pi, "®" the right arrow, "¿" the Enter mark, "å" sigma.
+// of the face-key table (shell/core/face_keys.h) and the labels around
+// them, in dialog units from the lower left. Texts are UTF-8.
 
 #include <cstring>
 #include <string>
 
 #include "gui/control_classes.h"
+#include "shell/core/face_keys.h"
 #include "shell/windows/face.h"
 
 namespace rirezi {
@@ -36,6 +35,32 @@ constexpr std::uint32_t DISPLAY_COLOUR = 0xA5FFFF;
 constexpr const char* LABEL_FONT = "8.Helvetica";
 constexpr const char* SYMBOL_LABEL_FONT = "8.Symbol Set";
 
+constexpr Style KEY = BS_NOPOINTERFOCUS;
+constexpr const char* ARROW_FONT = "14.Courier Bold";
+constexpr const char* SYMBOL_KEY_FONT = "14.Symbol Set";
+
+// A key's style besides BS_PUSHBUTTON: SPC takes the focus and the tab
+// stop, ENTER is the default button.
+Style keyStyle(const FaceKey& k) {
+    Style style = k.id == FACE_KEY_SPC ? WS_TABSTOP : KEY;
+    if (k.look == KeyLook::Bitmap) style |= BS_BITMAP;
+    if (k.id == KEY_ENTER) style |= BS_DEFAULT;
+    if (!k.inUse) style |= WS_DISABLED;
+    return style;
+}
+
+// The face's font when it is not the keys' own; null: the keys' font.
+const char* keyFont(const FaceKey& k) {
+    switch (k.look) {
+    case KeyLook::Arrow: return ARROW_FONT;
+    case KeyLook::Symbol: return SYMBOL_KEY_FONT;
+    case KeyLook::Text:
+    case KeyLook::Bitmap:
+    case KeyLook::Soft: return nullptr;
+    }
+    return nullptr;
+}
+
 // A label above a key: its text, the face it is drawn in and its id (0 for
 // the labels the program never addresses).
 struct Label {
@@ -44,186 +69,8 @@ struct Label {
     std::uint16_t id = 0;
 };
 
-enum class Look { Key, Soft, Disabled };
-
-// One key: id, face text ("#n" is bitmap n), place and size, the face's font
-// when it is not the keys' own, and the labels above and beside it.
-struct KeyFace {
-    std::uint16_t id;
-    const char* text;
-    int x, y, cx, cy;
-    Style style; // besides BS_PUSHBUTTON
-    Look look;
-    const char* font; // null: the keys' font
-    Label left, right;
-    const char* alpha;
-};
-
-constexpr std::uint16_t KEY_ON = 3013;
-constexpr Style KEY = BS_NOPOINTERFOCUS;
-constexpr Style BITMAP_KEY = BS_NOPOINTERFOCUS | BS_BITMAP;
-constexpr const char* ARROW_FONT = "14.Courier Bold";
-
-// Bottom to top, left to right, as the face shows them.
-const KeyFace KEYS[] = {
-    {KEY_ON, "ON", 24, 6, 18, 11, KEY, Look::Key, nullptr, {"CONT"}, {"OFF"}, nullptr},
-    {3012, "0", 54, 6, 18, 11, KEY, Look::Key, nullptr, {"="}, {}, nullptr},
-    {3014, ".", 84, 6, 18, 11, KEY, Look::Key, nullptr, {","}, {"¿", SYMBOL_LABEL_FONT}, nullptr},
-    {3015,
-     "SPC",
-     114,
-     6,
-     18,
-     11,
-     WS_TABSTOP,
-     Look::Key,
-     nullptr,
-     {"p", SYMBOL_LABEL_FONT},
-     {"®", SYMBOL_LABEL_FONT},
-     nullptr},
-    {3016, "+", 144, 6, 18, 11, KEY, Look::Key, nullptr, {"{ }"}, {": :"}, nullptr},
-
-    {3017, "#1005", 24, 22, 18, 11, BITMAP_KEY, Look::Key, nullptr, {}, {}, nullptr},
-    {3018, "1", 54, 23, 18, 11, KEY, Look::Key, nullptr, {"RAD"}, {"POLAR"}, nullptr},
-    {3019, "2", 84, 23, 18, 11, KEY, Look::Key, nullptr, {}, {}, nullptr},
-    {3020, "3", 114, 23, 18, 11, KEY, Look::Key, nullptr, {}, {}, nullptr},
-    {3021,
-     "-",
-     144,
-     23,
-     18,
-     11,
-     KEY,
-     Look::Key,
-     nullptr,
-     {"<<>>", SYMBOL_LABEL_FONT},
-     {"\" \""},
-     nullptr},
-
-    {3022, "#1004", 24, 38, 18, 11, BITMAP_KEY, Look::Key, nullptr, {}, {}, nullptr},
-    {3023, "4", 54, 38, 18, 11, KEY, Look::Key, nullptr, {"TIME"}, {}, nullptr},
-    {3024, "5", 84, 38, 18, 11, KEY, Look::Key, nullptr, {"STAT"}, {}, nullptr},
-    {3025, "6", 114, 38, 18, 11, KEY, Look::Key, nullptr, {"UNITS"}, {}, nullptr},
-    {3026, "X", 144, 38, 18, 11, KEY, Look::Key, nullptr, {"[ ]"}, {"_"}, nullptr},
-
-    {3027, "a", 24, 54, 18, 11, KEY, Look::Key, "14.Symbol Set", {"USR"}, {"ENTRY"}, nullptr},
-    {3028, "7", 54, 55, 18, 11, KEY, Look::Key, nullptr, {"SOLVE"}, {}, nullptr},
-    {3029, "8", 84, 55, 18, 11, KEY, Look::Key, nullptr, {"PLOT"}, {}, nullptr},
-    {3030, "9", 114, 55, 18, 11, KEY, Look::Key, nullptr, {"ALGEBRA"}, {}, nullptr},
-    {3031, "/", 144, 55, 18, 11, KEY, Look::Key, nullptr, {"( )"}, {"#"}, nullptr},
-
-    {1,
-     "ENTER",
-     9,
-     71,
-     42,
-     12,
-     KEY | BS_DEFAULT,
-     Look::Key,
-     nullptr,
-     {"EQUATION"},
-     {"MATRIX"},
-     nullptr},
-    {3033,
-     "+/-",
-     62,
-     71,
-     22,
-     12,
-     KEY,
-     Look::Key,
-     nullptr,
-     {"EDIT"},
-     {"VISIT", LABEL_FONT, 3008},
-     "Y"},
-    {3034, "EEX", 91, 71, 22, 12, KEY, Look::Key, nullptr, {"2D"}, {"3D"}, "Z"},
-    {3035,
-     "DEL",
-     119,
-     71,
-     22,
-     12,
-     KEY,
-     Look::Key,
-     nullptr,
-     {"PURGE", LABEL_FONT, 3009},
-     {},
-     nullptr},
-    {3036,
-     "#1003",
-     148,
-     71,
-     22,
-     12,
-     BITMAP_KEY,
-     Look::Key,
-     nullptr,
-     {"DROP", LABEL_FONT, 3010},
-     {"CLR", LABEL_FONT, 3011},
-     nullptr},
-
-    {3037, "SIN", 6, 88, 22, 12, KEY, Look::Key, nullptr, {"ASIN"}, {}, "S"},
-    {3038, "COS", 34, 88, 22, 12, KEY, Look::Key, nullptr, {"ACOS"}, {}, "T"},
-    {3039, "TAN", 63, 88, 22, 12, KEY, Look::Key, nullptr, {"ATAN"}, {"å", SYMBOL_LABEL_FONT}, "U"},
-    {3040, "#1006", 91, 88, 22, 12, BITMAP_KEY, Look::Key, nullptr, {"x²"}, {}, "V"},
-    {3041, "#1008", 119, 88, 22, 12, BITMAP_KEY, Look::Key, nullptr, {"10^x"}, {"LOG"}, "W"},
-    {3042, "#1001", 148, 88, 22, 12, BITMAP_KEY, Look::Key, nullptr, {"e^x"}, {"LN"}, "X"},
-
-    {3043, "'", 6, 107, 20, 12, KEY, Look::Key, nullptr, {"UP"}, {"HOME"}, "M"},
-    {3044, "STO", 34, 107, 22, 12, KEY, Look::Key, nullptr, {"DEF"}, {}, "N"},
-    {3045, "EVAL", 63, 107, 22, 12, KEY, Look::Key, nullptr, {"→Q"}, {"→NUM"}, "O"},
-    {3046, "\x11", 91, 107, 22, 12, KEY, Look::Key, ARROW_FONT, {"GRAPH"}, {}, "P"},
-    {3047, "\x1F", 119, 107, 22, 12, KEY, Look::Key, ARROW_FONT, {"REVIEW"}, {}, "Q"},
-    {3048, "\x10", 148, 107, 22, 12, KEY, Look::Key, ARROW_FONT, {"SWAP"}, {}, "R"},
-
-    {3049, "MTH", 6, 125, 22, 12, KEY | WS_DISABLED, Look::Disabled, nullptr, {"I/O"}, {}, "G"},
-    {3050, "PRG", 34, 125, 22, 12, KEY | WS_DISABLED, Look::Disabled, nullptr, {"PRINT"}, {}, "H"},
-    {3051, "CST", 63, 125, 22, 12, KEY | WS_DISABLED, Look::Disabled, nullptr, {"MODES"}, {}, "I"},
-    {3052, "VAR", 91, 125, 22, 12, KEY | WS_DISABLED, Look::Disabled, nullptr, {"MEMORY"}, {}, "J"},
-    {3053, "\x1E", 119, 125, 22, 12, KEY, Look::Key, ARROW_FONT, {"LIBRARY"}, {}, "K"},
-    {3054, "NXT", 148, 125, 22, 12, KEY | WS_DISABLED, Look::Disabled, nullptr, {"PREV"}, {}, "L"},
-
-    {3055, "", 6, 142, 22, 12, KEY, Look::Soft, nullptr, {}, {}, "A"},
-    {3056, "", 34, 142, 22, 12, KEY, Look::Soft, nullptr, {}, {}, "B"},
-    {3057, "", 63, 142, 22, 12, KEY, Look::Soft, nullptr, {}, {}, "C"},
-    {3058, "", 91, 142, 22, 12, KEY, Look::Soft, nullptr, {}, {}, "D"},
-    {3059, "", 119, 142, 22, 12, KEY, Look::Soft, nullptr, {}, {}, "E"},
-    {3060, "", 148, 142, 22, 12, KEY, Look::Soft, nullptr, {}, {}, "F"},
-};
-static_assert(std::size(KEYS) == 49, "the face has 49 keys");
-
-// What screen readers call the keys whose face is a picture, an arrow
-// glyph or nothing; the other keys are called by their text.
-struct KeyName {
-    std::uint16_t id;
-    const char* name;
-};
-
-// clang-format off
-const KeyName KEY_NAMES[] = {
-    {3017, "right shift"}, // bitmap 1005
-    {3022, "left shift"},  // bitmap 1004
-    {3036, "backspace"},   // bitmap 1003
-    {3040, "square root"}, // bitmap 1006
-    {3041, "power"},       // bitmap 1008
-    {3042, "inverse"},     // bitmap 1001
-    {3046, "left arrow"},  // ◄
-    {3047, "down arrow"},  // ▼
-    {3048, "right arrow"}, // ►
-    {3053, "up arrow"},    // ▲
-    {3055, "soft key 1"},
-    {3056, "soft key 2"},
-    {3057, "soft key 3"},
-    {3058, "soft key 4"},
-    {3059, "soft key 5"},
-    {3060, "soft key 6"},
-};
-// clang-format on
-
-const char* keyName(std::uint16_t id) {
-    for (const KeyName& k : KEY_NAMES)
-        if (k.id == id) return k.name;
-    return "";
+Label label(const ShiftLabel& l) {
+    return {l.text, l.symbol ? SYMBOL_LABEL_FONT : LABEL_FONT, l.id};
 }
 
 // The symbol-face labels in words: a screen reader would spell the
@@ -287,9 +134,9 @@ PresParams displayColours(const DisplayLine& line) {
     return p;
 }
 
-PresParams keyColours(const KeyFace& k) {
-    PresParams p = k.look == Look::Soft ? SOFT_KEY_COLOURS : KEY_COLOURS;
-    if (k.font) p.font = k.font;
+PresParams keyColours(const FaceKey& k) {
+    PresParams p = k.look == KeyLook::Soft ? SOFT_KEY_COLOURS : KEY_COLOURS;
+    if (const char* font = keyFont(k)) p.font = font;
     return p;
 }
 
@@ -326,19 +173,20 @@ ControlTemplate label(const Label& l, const LabelKind& kind, std::uint16_t key, 
 // one shift label, or both side by side with the band split by their
 // lengths, each centred in its part. The alpha letter
 // stands at the key's lower right.
-void addLabels(std::vector<ControlTemplate>& controls, const KeyFace& k) {
+void addLabels(std::vector<ControlTemplate>& controls, const FaceKey& k) {
     const int y = k.y + k.cy;
     const int cx = k.cx + (k.cx < 20 ? 10 : 4); // the small keys stand further apart
     const int x = k.x + k.cx / 2 - cx / 2;
-    if (k.left.text && k.right.text) {
-        const int l = int(std::strlen(k.left.text)), r = int(std::strlen(k.right.text));
+    const Label left = label(k.left), right = label(k.right);
+    if (left.text && right.text) {
+        const int l = int(std::strlen(left.text)), r = int(std::strlen(right.text));
         const int split = cx * l / (l + r);
-        controls.push_back(label(k.left, LEFT_SHIFT, k.id, x, y, split, DT_CENTER));
-        controls.push_back(label(k.right, RIGHT_SHIFT, k.id, x + split, y, cx - split, DT_CENTER));
-    } else if (k.left.text) {
-        controls.push_back(label(k.left, LEFT_SHIFT, k.id, x, y, cx, DT_CENTER));
-    } else if (k.right.text) {
-        controls.push_back(label(k.right, RIGHT_SHIFT, k.id, x, y, cx, DT_CENTER));
+        controls.push_back(label(left, LEFT_SHIFT, k.id, x, y, split, DT_CENTER));
+        controls.push_back(label(right, RIGHT_SHIFT, k.id, x + split, y, cx - split, DT_CENTER));
+    } else if (left.text) {
+        controls.push_back(label(left, LEFT_SHIFT, k.id, x, y, cx, DT_CENTER));
+    } else if (right.text) {
+        controls.push_back(label(right, RIGHT_SHIFT, k.id, x, y, cx, DT_CENTER));
     }
     if (k.alpha)
         controls.push_back(
@@ -357,9 +205,10 @@ DialogTemplate faceTemplate() {
     for (const DisplayLine& line : DISPLAY)
         t.controls.push_back({CLASS_ENTRYFIELD, line.text, line.id, DISPLAY_X, line.y, DISPLAY_CX,
                               line.cy, ES_READONLY, displayColours(line), line.name});
-    for (const KeyFace& k : KEYS) {
-        t.controls.push_back({CLASS_BUTTON, k.text, k.id, k.x, k.y, k.cx, k.cy,
-                              BS_PUSHBUTTON | k.style, keyColours(k), keyName(k.id)});
+    for (const FaceKey& k : faceKeys()) {
+        t.controls.push_back({CLASS_BUTTON, k.text, std::uint16_t(k.id), k.x, k.y, k.cx, k.cy,
+                              BS_PUSHBUTTON | keyStyle(k), keyColours(k),
+                              k.spoken ? k.spoken : ""});
         addLabels(t.controls, k);
     }
     // The ON key's other name, under it.

@@ -15,7 +15,7 @@ TEST_F(KeyHelpTest, EverySlotOfEveryBoundKeyIsDescribed) {
     for (int id : boundKeyIds()) {
         for (int slot = 1; slot <= SLOT_COUNT; ++slot) {
             SCOPED_TRACE(std::to_string(id) + " " + slotName(slot));
-            const KeySlot& s = findKey(id)->slots[slot - 1];
+            const KeySlot& s = findKey(id)->bySlot[slot - 1];
             EXPECT_FALSE(describeSlot(s).empty());
             // A slot without a handler must not claim to do something.
             if (!s.handler) {
@@ -33,7 +33,7 @@ TEST_F(KeyHelpTest, DescriptionsMatchWhatTheSlotRuns) {
     for (int id : boundKeyIds()) {
         const KeyBinding& binding = *findKey(id);
         for (int slot = 1; slot <= SLOT_COUNT; ++slot) {
-            const KeySlot& s = binding.slots[slot - 1];
+            const KeySlot& s = binding.bySlot[slot - 1];
             SCOPED_TRACE(std::to_string(id) + " " + slotName(slot) + ": " + describeSlot(s));
             initCalculator(calc);
             if (s.action == SlotAction::Type && slotActs(s)) {
@@ -59,25 +59,25 @@ TEST_F(KeyHelpTest, RepresentativeSlots) {
         int id, slot;
         const char* description;
     } rows[] = {
-        {3037, SLOT_PLAIN, "SIN: sine of level 1"},
-        {3037, SLOT_LEFT, "ASIN: arc sine of level 1, in the angle unit"},
-        {3018, SLOT_PLAIN, "types 1"},
-        {3015, SLOT_PLAIN, "types a blank"},
-        {3016, SLOT_RIGHT, "types \"::\" and steps back between them"},
-        {3014, SLOT_ALPHA_RIGHT, "types a placeholder (\?\?\?)"},
-        {3030, SLOT_ALPHA_LEFT, "types a placeholder (etc.)"},
-        {3099, SLOT_ALPHA, "does nothing"},
-        {3033, SLOT_RIGHT, "does nothing"}, // types the empty text
-        {3036, SLOT_RIGHT, "CLR: clears the stack"},
-        {3018, SLOT_LEFT, "RAD: switches the angle unit between radians and degrees"},
-        {3041, SLOT_RIGHT, "LOG: common (base 10) logarithm of level 1"},
-        {3041, SLOT_LEFT, "10^: 10 raised to level 1"},
-        {3126, SLOT_PLAIN, "MAXR: pushes the largest real"},
-        {3013, SLOT_ALPHA, "types \"ON\""},
+        {KEY_SIN, SLOT_PLAIN, "SIN: sine of level 1"},
+        {KEY_SIN, SLOT_LEFT, "ASIN: arc sine of level 1, in the angle unit"},
+        {KEY_1, SLOT_PLAIN, "types 1"},
+        {KEY_SPACE, SLOT_PLAIN, "types a blank"},
+        {KEY_PLUS, SLOT_RIGHT, "types \"::\" and steps back between them"},
+        {KEY_POINT, SLOT_ALPHA_RIGHT, "types a placeholder (\?\?\?)"},
+        {KEY_9, SLOT_ALPHA_LEFT, "types a placeholder (etc.)"},
+        {BUTTON_AND, SLOT_ALPHA, "does nothing"},
+        {KEY_SIGN, SLOT_RIGHT, "does nothing"}, // types the empty text
+        {KEY_BACKSPACE, SLOT_RIGHT, "CLR: clears the stack"},
+        {KEY_1, SLOT_LEFT, "RAD: switches the angle unit between radians and degrees"},
+        {KEY_POWER, SLOT_RIGHT, "LOG: common (base 10) logarithm of level 1"},
+        {KEY_POWER, SLOT_LEFT, "10^: 10 raised to level 1"},
+        {BUTTON_MAXR, SLOT_PLAIN, "MAXR: pushes the largest real"},
+        {KEY_ON, SLOT_ALPHA, "types \"ON\""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.description);
-        EXPECT_EQ(describeSlot(findKey(row.id)->slots[row.slot - 1]), row.description);
+        EXPECT_EQ(describeSlot(findKey(row.id)->bySlot[row.slot - 1]), row.description);
     }
 }
 

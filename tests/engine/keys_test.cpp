@@ -9,13 +9,11 @@ namespace {
 
 using KeysTest = testing::CalcTest;
 
-constexpr int SIN = 3037, ONE = 3018, PLUS = 3016, TWO = 3019;
-
 TEST_F(KeysTest, LeftShiftThenSinRunsAsin) {
     pushReal(1);
     toggleLeftShift(calc);
     EXPECT_EQ(line(0)[3], 'L');
-    pressKey(calc, SIN);
+    pressKey(calc, KEY_SIN);
     EXPECT_EQ(levelText(1), "1.57079632679");
     EXPECT_EQ(calc.shiftState, Shift::None);
     EXPECT_EQ(line(0), blankLine());
@@ -37,20 +35,20 @@ TEST_F(KeysTest, ShiftKeysToggleAndReplaceEachOther) {
 TEST_F(KeysTest, AlphaOnceTypesOneLetter) {
     cycleAlpha(calc);
     EXPECT_EQ(line(0)[12], 'a');
-    pressKey(calc, SIN);
+    pressKey(calc, KEY_SIN);
     EXPECT_EQ(calc.commandLine, "S");
     EXPECT_EQ(calc.alphaState, Alpha::Off);
     EXPECT_EQ(line(0), blankLine());
-    pressKey(calc, ONE);
+    pressKey(calc, KEY_1);
     EXPECT_EQ(calc.commandLine, "S1");
 }
 
 TEST_F(KeysTest, AlphaTwiceLocks) {
     cycleAlpha(calc);
     cycleAlpha(calc);
-    pressKey(calc, SIN);
-    pressKey(calc, 3038);
-    pressKey(calc, TWO);
+    pressKey(calc, KEY_SIN);
+    pressKey(calc, KEY_COS);
+    pressKey(calc, KEY_2);
     EXPECT_EQ(calc.commandLine, "ST2");
     EXPECT_EQ(line(0)[12], 'a');
     cycleAlpha(calc);
@@ -73,23 +71,23 @@ TEST_F(KeysTest, SlotsByShiftAndAlpha) {
         if (row.alpha) cycleAlpha(calc);
         if (row.shift == 'R') toggleRightShift(calc);
         if (row.shift == 'L') toggleLeftShift(calc);
-        pressKey(calc, TWO);
+        pressKey(calc, KEY_2);
         EXPECT_EQ(calc.commandLine, row.typed);
     }
 }
 
 TEST_F(KeysTest, ErrorStaysUntilTheNextKey) {
-    pressKey(calc, PLUS);
+    pressKey(calc, KEY_PLUS);
     EXPECT_EQ(line(0), "+ Error:            ");
     EXPECT_EQ(line(1), "Too Few Arguments");
     EXPECT_EQ(errorShown, 0) << "cleared once the key has finished";
-    pressKey(calc, ONE);
+    pressKey(calc, KEY_1);
     EXPECT_EQ(line(0), blankLine());
     EXPECT_EQ(line(1), blankLine("RAD"));
 }
 
 TEST_F(KeysTest, ErrorTitleIsNotCutByTheEndOfOneKeyAlpha) {
-    pressKey(calc, 3135); // ASINH with an empty stack: column 12 is in the title
+    pressKey(calc, BUTTON_ASINH); // ASINH with an empty stack: column 12 is in the title
     EXPECT_EQ(line(0), "ASINH() Error:            ");
 }
 
@@ -98,34 +96,34 @@ TEST_F(KeysTest, ADispatchedKeyEndsBrowsingBeforeItsRedraw) {
     pushReal(2);
     viewUp(calc);
     viewUp(calc);
-    pressKey(calc, PLUS);
+    pressKey(calc, KEY_PLUS);
     EXPECT_EQ(calc.viewLevel, 0);
     EXPECT_EQ(line(6), "1:" + std::string(18, ' ') + "3") << "no browsing mark on the result";
     viewUp(calc);
-    pressKey(calc, 3013); // ON
+    pressKey(calc, KEY_ON);
     EXPECT_EQ(line(6), "1:" + std::string(18, ' ') + "3");
 }
 
 TEST_F(KeysTest, LeftShiftedOneTogglesTheAngleMode) {
     toggleLeftShift(calc);
-    pressKey(calc, ONE);
+    pressKey(calc, KEY_1);
     EXPECT_EQ(calc.angleState, AngleUnit::Degrees);
     EXPECT_EQ(angleMode, ANGLE_DEG);
     EXPECT_EQ(line(1), blankLine());
     toggleLeftShift(calc);
-    pressKey(calc, ONE);
+    pressKey(calc, KEY_1);
     EXPECT_EQ(angleMode, ANGLE_RAD);
     EXPECT_EQ(line(1), blankLine("RAD"));
 }
 
 TEST_F(KeysTest, QuotedEntryTypesCommandNames) {
-    pressKey(calc, 3043); // ''
-    pressKey(calc, PLUS);
+    pressKey(calc, KEY_QUOTE); // ''
+    pressKey(calc, KEY_PLUS);
     EXPECT_EQ(calc.commandLine, "'+'");
-    pressKey(calc, 3113); // MAX
+    pressKey(calc, BUTTON_MAX);
     EXPECT_EQ(calc.commandLine, "'+MAX()'");
     EXPECT_EQ(calc.cursor, 7);
-    pressKey(calc, SIN);
+    pressKey(calc, KEY_SIN);
     EXPECT_EQ(calc.commandLine, "'+MAX()SIN()'");
     EXPECT_EQ(calc.cursor, 11);
 }

@@ -39,7 +39,7 @@ TEST_F(DiagnosticsFlushTest, EveryRoutedKeyLeavesItsLinesWritten) {
     type("'X'");
     clickKey(calc, shell, KEY_ENTER);
     type("1");
-    clickKey(calc, shell, 3016); // +
+    clickKey(calc, shell, KEY_PLUS);
     EXPECT_EQ(written.str(), "CA -> X+1\nCA -> 'X+1'\n");
 
     written.str("");

@@ -28,7 +28,7 @@ TEST(KeyDescriptions, EveryKeyAndButtonIsDescribedPlainFunctionFirst) {
     for (int id : ids) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(isKnownKeyId(id));
-        EXPECT_FALSE(keyName(id).empty());
+        EXPECT_FALSE(shownKeyName(id).empty());
         const std::vector<KeyFunction> functions = keyFunctions(id);
         ASSERT_FALSE(functions.empty());
         EXPECT_EQ(functions.front().when, "Plain");
@@ -52,19 +52,19 @@ TEST(KeyDescriptions, ExactTooltips) {
         int id;
         const char* tip;
     } rows[] = {
-        {"sin", 3037,
+        {"sin", KEY_SIN,
          "SIN: sine of level 1\n"
          "Left shift: ASIN: arc sine of level 1, in the angle unit\n"
          "Right shift: types \xCE\xA9\n"
          "Alpha: types S\n"
          "Alpha + left shift: types s\n"
          "Alpha + right shift: types a no-break blank"},
-        {"digit", 3028,
+        {"digit", KEY_7,
          "Types 7\nAlpha + left shift: types `\nAlpha + right shift: types \xC2\xAA\nKeyboard: 7"},
         {"enter", KEY_ENTER,
          "ENTER: enters the command line onto the stack; with none open, DUP: copies level 1\n"
          "Keyboard: Enter or keypad Enter"},
-        {"same function merged", 3016,
+        {"same function merged", KEY_PLUS,
          "+: adds levels 2 and 1\n"
          "Left shift, alpha + left shift: types \"{}\" and steps back between them\n"
          "Right shift, alpha + right shift: types \"::\" and steps back between them\n"
@@ -80,9 +80,9 @@ TEST(KeyDescriptions, ExactTooltips) {
          "Right shift: OFF: ends the program without clearing the stack\n"
          "Alpha: types \"ON\"\nAlpha + right shift: types \"OFF\"\n"
          "Keyboard: Escape (abandons the command line, whatever shift is pending)"},
-        {"hyperbolic", 3134, "SINH: hyperbolic sine of level 1"},
+        {"hyperbolic", BUTTON_SINH, "SINH: hyperbolic sine of level 1"},
         {"base", BUTTON_HEX, "HEX: shows binary integers in base 16"},
-        {"disabled", 3049, "Not in use"},
+        {"disabled", KEY_MTH, "Not in use"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -110,18 +110,18 @@ KeyEvent virtualKey(VirtualKey vk) {
 }
 
 const Equivalent kEquivalents[] = {
-    {KEY_ON, character(27)},       {KEY_ENTER, character(13)},
-    {3012, character('0')},        {3018, character('1')},
-    {3019, character('2')},        {3020, character('3')},
-    {3023, character('4')},        {3024, character('5')},
-    {3025, character('6')},        {3028, character('7')},
-    {3029, character('8')},        {3030, character('9')},
-    {3016, character('+')},        {3021, character('-')},
-    {3026, character('*')},        {3031, character('/')},
-    {3014, character('.')},        {3015, virtualKey(VK_SPACE)},
-    {3035, virtualKey(VK_DELETE)}, {3036, virtualKey(VK_BACKSPACE)},
-    {3046, virtualKey(VK_LEFT)},   {KEY_RIGHT, virtualKey(VK_RIGHT)},
-    {KEY_UP, virtualKey(VK_UP)},   {KEY_DOWN, virtualKey(VK_DOWN)},
+    {KEY_ON, character(27)},          {KEY_ENTER, character(13)},
+    {KEY_0, character('0')},          {KEY_1, character('1')},
+    {KEY_2, character('2')},          {KEY_3, character('3')},
+    {KEY_4, character('4')},          {KEY_5, character('5')},
+    {KEY_6, character('6')},          {KEY_7, character('7')},
+    {KEY_8, character('8')},          {KEY_9, character('9')},
+    {KEY_PLUS, character('+')},       {KEY_MINUS, character('-')},
+    {KEY_TIMES, character('*')},      {KEY_DIVIDE, character('/')},
+    {KEY_POINT, character('.')},      {KEY_SPACE, virtualKey(VK_SPACE)},
+    {KEY_DEL, virtualKey(VK_DELETE)}, {KEY_BACKSPACE, virtualKey(VK_BACKSPACE)},
+    {KEY_LEFT, virtualKey(VK_LEFT)},  {KEY_RIGHT, virtualKey(VK_RIGHT)},
+    {KEY_UP, virtualKey(VK_UP)},      {KEY_DOWN, virtualKey(VK_DOWN)},
 };
 
 // Two levels on the stack and a command line with the cursor inside it:
@@ -141,7 +141,7 @@ TEST(KeyDescriptions, KeyboardEquivalentsDoWhatTheKeyDoes) {
     EXPECT_EQ(named, std::size(kEquivalents)) << "every named equivalent is checked below";
     testing::CapturedDiagnostics diagnostics;
     for (const Equivalent& row : kEquivalents) {
-        SCOPED_TRACE(keyName(row.id) + " as " + keyboardEquivalent(row.id));
+        SCOPED_TRACE(shownKeyName(row.id) + " as " + keyboardEquivalent(row.id));
         EXPECT_FALSE(keyboardEquivalent(row.id).empty());
         ShellState shell;
         Calculator clicked, typed;

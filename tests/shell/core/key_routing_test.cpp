@@ -1,4 +1,5 @@
 // The shell's routing of clicks and keyboard events.
+#include "engine/entry.h"
 #include "engine/keys.h"
 #include "engine/settings.h"
 #include "shell/core/key_routing.h"
@@ -37,7 +38,7 @@ TEST_F(KeyRoutingTest, RightArrowAloneSwaps) {
 TEST_F(KeyRoutingTest, RightArrowInACommandLineMovesTheCursor) {
     character('1');
     character('2');
-    click(3046); // left
+    click(KEY_LEFT);
     EXPECT_EQ(calc.cursor, 1);
     click(KEY_RIGHT);
     EXPECT_EQ(calc.cursor, 2);
@@ -72,12 +73,12 @@ TEST_F(KeyRoutingTest, BaseButtonsSetTheBaseAndRedraw) {
 }
 
 TEST_F(KeyRoutingTest, DisabledAndUnknownIds) {
-    EXPECT_TRUE(click(3049).handled);
-    EXPECT_TRUE(click(3103).handled);
+    EXPECT_TRUE(click(KEY_MTH).handled);
+    EXPECT_TRUE(click(BUTTON_STWS).handled);
     EXPECT_FALSE(click(4242).handled);
     EXPECT_FALSE(isKnownKeyId(4242));
-    EXPECT_TRUE(isKnownKeyId(1));
-    EXPECT_TRUE(isKnownKeyId(3141));
+    EXPECT_TRUE(isKnownKeyId(KEY_ENTER));
+    EXPECT_TRUE(isKnownKeyId(BUTTON_LNP1));
     EXPECT_EQ(calc.stack.depth(), 0);
 }
 
@@ -125,6 +126,45 @@ TEST_F(KeyRoutingTest, VirtualKeys) {
     EXPECT_FALSE(handleKeyboard(calc, shell, alt).handled);
 }
 
+// Every character and virtual key the face-key table gives a key does
+// what a click on that key does, from a state where each key changes
+// something: two levels and a command line with the cursor inside it.
+TEST(KeyRoutingTable, EveryKeyboardTriggerOfTheTablePressesItsKey) {
+    testing::CapturedDiagnostics diagnostics;
+    auto start = [](Calculator& calc) {
+        initCalculator(calc);
+        typeText(calc, "1 2");
+        enter(calc);
+        typeText(calc, "3 4");
+        cursorLeft(calc);
+    };
+    auto check = [&](const FaceKey& key, const KeyEvent& event, const char* how) {
+        SCOPED_TRACE(std::string(key.shown) + " by " + how);
+        ShellState shell;
+        Calculator clicked, typed;
+        start(clicked);
+        start(typed);
+        clickKey(clicked, shell, key.id);
+        EXPECT_TRUE(handleKeyboard(typed, shell, event).handled);
+        EXPECT_EQ(typed.displayLines, clicked.displayLines);
+        EXPECT_EQ(typed.commandLine, clicked.commandLine);
+        EXPECT_EQ(typed.cursor, clicked.cursor);
+    };
+    int triggers = 0;
+    for (const FaceKey& key : faceKeys()) {
+        for (const char* c = key.characters; c && *c; ++c, ++triggers)
+            check(key, {.character = true, .ch = static_cast<unsigned char>(*c)}, "character");
+        for (const char* c = key.virtualKeyCharacters; c && *c; ++c, ++triggers)
+            check(key, {.virtualKey = true, .vk = VK_OTHER, .ch = static_cast<unsigned char>(*c)},
+                  "virtual key character");
+        if (key.virtualKey != VK_NONE && key.id != KEY_RIGHT) { // ► by the keyboard never swaps
+            ++triggers;
+            check(key, {.virtualKey = true, .vk = key.virtualKey}, "virtual key");
+        }
+    }
+    EXPECT_EQ(triggers, 40) << "17 characters, 16 with a virtual key, 7 virtual keys";
+}
+
 // Typed on the keyboard, an expression stays whole: the "+" inside the
 // quotes is typed, not run.
 TEST_F(KeyRoutingTest, TypingAnExpressionOnTheKeyboard) {
@@ -160,7 +200,7 @@ TEST_F(KeyRoutingTest, EnterErrorLastsUntilTheNextKey) {
     EXPECT_EQ(line(1), "Invalid Syntax");
     EXPECT_EQ(calc.commandLine, ")2");
     EXPECT_EQ(errorShown, 0) << "the key that showed it has finished";
-    click(3046); // left: the annunciators are back
+    click(KEY_LEFT); // left: the annunciators are back
     EXPECT_EQ(line(1).substr(0, 3), "RAD");
     EXPECT_EQ(calc.cursor, 0);
 }

@@ -212,7 +212,7 @@ TEST_F(ProfileTest, AnglesApplyAsTheSettingsDialogDoes) {
         EXPECT_EQ(calc.displayLines[1], blankLine(c.state == 'R' ? "RAD" : ""));
         EXPECT_EQ(calc.displayLines[1].size(), std::size_t(30));
         calc.stack.push(std::make_unique<RealObject>(90.0));
-        pressKey(calc, 3037); // SIN
+        pressKey(calc, KEY_SIN);
         const auto* result = dynamic_cast<const RealObject*>(calc.stack.level(1));
         ASSERT_TRUE(result);
         EXPECT_EQ(result->value, c.sinOf90);

@@ -32,10 +32,22 @@ namespace {
 
 // The keys whose face is a picture, an arrow glyph or nothing.
 const std::map<std::uint16_t, QString> PICTURE_KEY_NAMES = {
-    {3017, "right shift"}, {3022, "left shift"}, {3036, "backspace"},  {3040, "square root"},
-    {3041, "power"},       {3042, "inverse"},    {3046, "left arrow"}, {3047, "down arrow"},
-    {3048, "right arrow"}, {3053, "up arrow"},   {3055, "soft key 1"}, {3056, "soft key 2"},
-    {3057, "soft key 3"},  {3058, "soft key 4"}, {3059, "soft key 5"}, {3060, "soft key 6"},
+    {KEY_RIGHT_SHIFT, "right shift"},
+    {KEY_LEFT_SHIFT, "left shift"},
+    {KEY_BACKSPACE, "backspace"},
+    {KEY_ROOT, "square root"},
+    {KEY_POWER, "power"},
+    {KEY_INVERSE, "inverse"},
+    {KEY_LEFT, "left arrow"},
+    {KEY_DOWN, "down arrow"},
+    {KEY_RIGHT, "right arrow"},
+    {KEY_UP, "up arrow"},
+    {KEY_SOFT_A, "soft key 1"},
+    {KEY_SOFT_B, "soft key 2"},
+    {KEY_SOFT_C, "soft key 3"},
+    {KEY_SOFT_D, "soft key 4"},
+    {KEY_SOFT_E, "soft key 5"},
+    {KEY_SOFT_F, "soft key 6"},
 };
 
 const char* const DISPLAY_NAMES[FACE_DISPLAY_LINES] = {
@@ -117,7 +129,7 @@ class AccessibilityTest : public QObject, test::ProgramUnderTest {
         QCOMPARE(keys, 49);
         QCOMPARE(pictureKeys.size(), PICTURE_KEY_NAMES.size());
         // A symbol-face key by its symbol.
-        QCOMPARE(nameOf(faceControl(3027)), QStringLiteral("α"));
+        QCOMPARE(nameOf(faceControl(KEY_ALPHA)), QStringLiteral("α"));
     }
 
     // A window, not a nameless filler, so that a screen reader announces it.
@@ -157,14 +169,15 @@ class AccessibilityTest : public QObject, test::ProgramUnderTest {
     void shiftLabelsLabelTheirKeys_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("SIN") << 3037 << QStringList{"left shift: ASIN", "alpha: S"};
-        QTest::newRow("ON") << 3013 << QStringList{"ATTN", "left shift: CONT", "right shift: OFF"};
+        QTest::newRow("SIN") << int(KEY_SIN) << QStringList{"left shift: ASIN", "alpha: S"};
+        QTest::newRow("ON") << int(KEY_ON)
+                            << QStringList{"ATTN", "left shift: CONT", "right shift: OFF"};
         QTest::newRow("SPC symbols")
-            << 3015 << QStringList{"left shift: pi", "right shift: right arrow"};
+            << int(KEY_SPACE) << QStringList{"left shift: pi", "right shift: right arrow"};
         QTest::newRow("backspace picture")
-            << 3036 << QStringList{"left shift: DROP", "right shift: CLR"};
-        QTest::newRow("no labels") << 3019 << QStringList{};
-        QTest::newRow("soft key") << 3055 << QStringList{"alpha: A"};
+            << int(KEY_BACKSPACE) << QStringList{"left shift: DROP", "right shift: CLR"};
+        QTest::newRow("no labels") << int(KEY_2) << QStringList{};
+        QTest::newRow("soft key") << int(KEY_SOFT_A) << QStringList{"alpha: A"};
     }
     void shiftLabelsLabelTheirKeys() {
         QFETCH(int, key);

@@ -303,8 +303,8 @@ class EditorTest : public QObject, test::ProgramUnderTest {
         runInside(
             editor(),
             [&] {
-                send(3022);
-                send(3033);
+                send(KEY_LEFT_SHIFT);
+                send(KEY_SIGN);
             },
             [&, this] {
                 byKey = gui->platform.owner(editor().window);

@@ -97,14 +97,14 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         const FrameRecord* record = frameRecord(*gui, face->window.window);
         QVERIFY(record);
         QCOMPARE(gui->platform.windowId(record->firstFocus), FACE_KEY_SPC);
-        for (std::uint16_t id : {3049, 3050, 3051, 3052, 3054})
+        for (std::uint16_t id : {KEY_MTH, KEY_PRG, KEY_CST, KEY_VAR, KEY_NXT})
             QVERIFY(!gui->platform.isEnabled(gui->platform.childWithId(face->window.window, id)));
-        QVERIFY(gui->platform.isEnabled(gui->platform.childWithId(face->window.window, 3053)));
+        QVERIFY(gui->platform.isEnabled(gui->platform.childWithId(face->window.window, KEY_UP)));
     }
 
     // 1 2 ENTER 3 + leaves 15 on level 1 and empties level 2.
     void clicksAddTwoNumbers() {
-        for (std::uint16_t id : {3018, 3019, 1, 3020, 3016})
+        for (std::uint16_t id : {KEY_1, KEY_2, KEY_ENTER, KEY_3, KEY_PLUS})
             click(id);
         const std::string level1 = lineText(3007);
         QVERIFY2(level1.starts_with("1:") && level1.ends_with("15") &&
@@ -117,7 +117,7 @@ class FaceTest : public QObject, test::ProgramUnderTest {
     // A key sets only the fields whose line it changed; the others are not
     // touched, so that a key costs the lines it changed.
     void aKeySetsOnlyTheLinesItChanged() {
-        click(3018);
+        click(KEY_1);
         const auto before = calc.displayLines;
         auto sets = std::make_shared<std::array<int, FACE_DISPLAY_LINES>>();
         for (int i = 0; i < FACE_DISPLAY_LINES; ++i) {
@@ -131,7 +131,7 @@ class FaceTest : public QObject, test::ProgramUnderTest {
                     return previous(h, m, a, b);
                 });
         }
-        click(3019);
+        click(KEY_2);
         for (std::size_t i = 0; i < FACE_DISPLAY_LINES; ++i) {
             QCOMPARE((*sets)[i], calc.displayLines[i] != before[i] ? 1 : 0);
             QCOMPARE(lineText(std::uint16_t(FACE_DISPLAY_FIRST + i)), calc.displayLines[i]);
@@ -208,7 +208,7 @@ class FaceTest : public QObject, test::ProgramUnderTest {
     // The engine's symbols are code-page bytes; the face shows them as the
     // characters they stand for, and typing one reaches the engine as its byte.
     void symbolsCrossTheCodePage() {
-        for (std::uint16_t id : {3027, 3017, 3012}) // alpha, right shift, 0: infinity
+        for (std::uint16_t id : {KEY_ALPHA, KEY_RIGHT_SHIFT, KEY_0}) // infinity
             click(id);
         QVERIFY(calc.commandLine.find('\xEC') != std::string::npos);
         QVERIFY2(lineText(3007).find("∞") != std::string::npos, lineText(3007).c_str());
@@ -219,11 +219,11 @@ class FaceTest : public QObject, test::ProgramUnderTest {
 
     // OFF (right shift, ON) ends the face's loop and keeps the stack.
     void offEndsTheProgramAndKeepsTheStack() {
-        for (std::uint16_t id : {3018, 1})
+        for (std::uint16_t id : {KEY_1, KEY_ENTER})
             click(id);
         QTimer::singleShot(0, [this] {
-            click(3017);
-            click(3013);
+            click(KEY_RIGHT_SHIFT);
+            click(KEY_ON);
         });
         // Should the quit not end the loop, this ends it and the check fails.
         QTimer guard;
@@ -380,7 +380,7 @@ class FaceTest : public QObject, test::ProgramUnderTest {
 
     // Exit clears the stack and quits; the tool windows are not asked.
     void exitClearsTheStackAndQuits() {
-        for (std::uint16_t id : {3018, 1})
+        for (std::uint16_t id : {KEY_1, KEY_ENTER})
             click(id);
         gui->platform.send(face->window.window, platform::WM_COMMAND, MENU_EXIT);
         QCOMPARE(calc.stack.depth(), 0);
@@ -414,13 +414,13 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         QFETCH(int, saveOnExit);
         QFETCH(int, depthAfter);
         shell.saveOnExit = std::int16_t(saveOnExit);
-        for (std::uint16_t id : {3018, 1})
+        for (std::uint16_t id : {KEY_1, KEY_ENTER})
             click(id);
         switch (way) {
         case 0: gui->platform.send(face->window.window, platform::WM_COMMAND, MENU_EXIT); break;
         case 1:
-            click(3017);
-            click(3013);
+            click(KEY_RIGHT_SHIFT);
+            click(KEY_ON);
             break;
         default: gui->platform.send(face->window.window, platform::WM_CLOSE); break;
         }
@@ -433,7 +433,7 @@ class FaceTest : public QObject, test::ProgramUnderTest {
 
     // Closing clears the stack and ends the face's loop.
     void closeClearsTheStack() {
-        for (std::uint16_t id : {3018, 1})
+        for (std::uint16_t id : {KEY_1, KEY_ENTER})
             click(id);
         QCOMPARE(calc.stack.depth(), 1);
         gui->platform.send(face->window.window, platform::WM_CLOSE);

@@ -212,7 +212,7 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
         const std::string commandLine = calc.commandLine;
         runDialog([this] {
             QCOMPARE(shell.windows[OwnWindow::Settings].open, std::int16_t(1));
-            clickFace(3018); // "1" does not reach the face
+            clickFace(KEY_1); // "1" does not reach the face
             const Hwnd first = dialog().window;
             openWindow(*face, OwnWindow::Settings);
             QCOMPARE(dialog().window, first);
@@ -433,7 +433,7 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
         const std::string line = modeLine.leftJustified(30).toStdString();
         QCOMPARE(calc.displayLines[1], line);
         QCOMPARE(faceLine(FACE_DISPLAY_FIRST + 1), line);
-        for (std::uint16_t id : {3030, 3012, 1, 3037}) // 9 0 ENTER SIN
+        for (std::uint16_t id : {KEY_9, KEY_0, KEY_ENTER, KEY_SIN})
             clickFace(id);
         QCOMPARE(calc.stack.depth(), 1);
         const auto* result = dynamic_cast<const RealObject*>(calc.stack.level(1));

@@ -31,24 +31,29 @@ struct Button {
 };
 
 const Button BASE[] = {
-    {3087, "RL", true},    {3088, "RR", true},    {3089, "RLB", true},  {3090, "RRB", true},
-    {3091, "ASL", true},   {3092, "ASR", true},   {3093, "SL", true},   {3094, "SR", true},
-    {3095, "SLB", true},   {3096, "SRB", true},   {3097, "R->B", true}, {3098, "B->R", true},
-    {3099, "AND", true},   {3100, "OR", true},    {3101, "XOR", true},  {3102, "NOT", true},
-    {3103, "STWS", false}, {3104, "RCWS", false}, {3071, "HEX", true},  {3072, "DEC", true},
-    {3073, "OCT", true},   {3074, "BIN", true},
+    {BUTTON_RL, "RL", true},   {BUTTON_RR, "RR", true},       {BUTTON_RLB, "RLB", true},
+    {BUTTON_RRB, "RRB", true}, {BUTTON_ASL, "ASL", true},     {BUTTON_ASR, "ASR", true},
+    {BUTTON_SL, "SL", true},   {BUTTON_SR, "SR", true},       {BUTTON_SLB, "SLB", true},
+    {BUTTON_SRB, "SRB", true}, {BUTTON_R_TO_B, "R->B", true}, {BUTTON_B_TO_R, "B->R", true},
+    {BUTTON_AND, "AND", true}, {BUTTON_OR, "OR", true},       {BUTTON_XOR, "XOR", true},
+    {BUTTON_NOT, "NOT", true}, {BUTTON_STWS, "STWS", false},  {BUTTON_RCWS, "RCWS", false},
+    {BUTTON_HEX, "HEX", true}, {BUTTON_DEC, "DEC", true},     {BUTTON_OCT, "OCT", true},
+    {BUTTON_BIN, "BIN", true},
 };
 const Button PARTS[] = {
-    {3106, "ABS", true},   {3107, "SIGN", true}, {3108, "CONJ", true}, {3109, "ARG", false},
-    {3110, "RE", true},    {3111, "IM", true},   {3112, "MIN", true},  {3113, "MAX", true},
-    {3114, "MOD", false},  {3115, "%", true},    {3116, "%CH", true},  {3117, "%T", true},
-    {3118, "MANT", true},  {3119, "XPON", true}, {3120, "IP", true},   {3121, "FP", true},
-    {3122, "FLOOR", true}, {3123, "CEIL", true}, {3124, "RND", true},  {3125, "TRNC", true},
-    {3126, "MAXR", true},  {3127, "MINR", true},
+    {BUTTON_ABS, "ABS", true},   {BUTTON_SIGN, "SIGN", true},      {BUTTON_CONJ, "CONJ", true},
+    {BUTTON_ARG, "ARG", false},  {BUTTON_RE, "RE", true},          {BUTTON_IM, "IM", true},
+    {BUTTON_MIN, "MIN", true},   {BUTTON_MAX, "MAX", true},        {BUTTON_MOD, "MOD", false},
+    {BUTTON_PERCENT, "%", true}, {BUTTON_PERCENT_CH, "%CH", true}, {BUTTON_PERCENT_T, "%T", true},
+    {BUTTON_MANT, "MANT", true}, {BUTTON_XPON, "XPON", true},      {BUTTON_IP, "IP", true},
+    {BUTTON_FP, "FP", true},     {BUTTON_FLOOR, "FLOOR", true},    {BUTTON_CEIL, "CEIL", true},
+    {BUTTON_RND, "RND", true},   {BUTTON_TRNC, "TRNC", true},      {BUTTON_MAXR, "MAXR", true},
+    {BUTTON_MINR, "MINR", true},
 };
 const Button HYP[] = {
-    {3134, "SINH", true}, {3135, "ASINH", true}, {3136, "COSH", true}, {3137, "ACOSH", true},
-    {3138, "TANH", true}, {3139, "ATANH", true}, {3140, "EXPM", true}, {3141, "LNP1", true},
+    {BUTTON_SINH, "SINH", true},   {BUTTON_ASINH, "ASINH", true}, {BUTTON_COSH, "COSH", true},
+    {BUTTON_ACOSH, "ACOSH", true}, {BUTTON_TANH, "TANH", true},   {BUTTON_ATANH, "ATANH", true},
+    {BUTTON_EXPM, "EXPM", true},   {BUTTON_LNP1, "LNP1", true},
 };
 
 enum Box { BOX_BASE, BOX_PARTS, BOX_HYP };
@@ -164,8 +169,8 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
             sendOpen(box); // returns: no second loop
             QCOMPARE(reference(box).window, first);
             QVERIFY(gui->platform.isVisible(first));
-            clickFace(3018); // 1 on the face
-            clickFace(1);
+            clickFace(KEY_1);
+            clickFace(KEY_ENTER);
             QCOMPARE(calc.stack.depth(), 1);
             clickBox(box, 1);
         }));
@@ -177,10 +182,10 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
     void baseButtonsRedrawAtOnce_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("HEX") << 3071 << "# FFh";
-        QTest::newRow("DEC") << 3072 << "# 255d";
-        QTest::newRow("OCT") << 3073 << "# 377o";
-        QTest::newRow("BIN") << 3074 << "# 11111111b";
+        QTest::newRow("HEX") << int(BUTTON_HEX) << "# FFh";
+        QTest::newRow("DEC") << int(BUTTON_DEC) << "# 255d";
+        QTest::newRow("OCT") << int(BUTTON_OCT) << "# 377o";
+        QTest::newRow("BIN") << int(BUTTON_BIN) << "# 11111111b";
     }
     void baseButtonsRedrawAtOnce() {
         QFETCH(int, id);
@@ -201,13 +206,13 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
     void buttonEntersTheCommandLineFirst() {
         calc.stack.push(std::make_unique<RealObject>(-3));
         QVERIFY(whileOpen(BOX_PARTS, [&] {
-            clickFace(3024); // 5, typed into the command line
+            clickFace(KEY_5); // 5, typed into the command line
             QCOMPARE(calc.entryActive, true);
-            clickBox(BOX_PARTS, 3112); // MIN of -3 and 5
+            clickBox(BOX_PARTS, BUTTON_MIN); // MIN of -3 and 5
             QCOMPARE(calc.entryActive, false);
             QCOMPARE(calc.stack.depth(), 1);
             QCOMPARE(realAt(1), -3.0);
-            clickBox(BOX_PARTS, 3106); // ABS
+            clickBox(BOX_PARTS, BUTTON_ABS);
             QCOMPARE(realAt(1), 3.0);
             QVERIFY(QString::fromStdString(levelOne()).endsWith("3"));
             clickBox(BOX_PARTS, 1);
@@ -219,10 +224,10 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
     void disabledButtonsDoNothing_data() {
         QTest::addColumn<Box>("box");
         QTest::addColumn<int>("id");
-        QTest::newRow("STWS") << BOX_BASE << 3103;
-        QTest::newRow("RCWS") << BOX_BASE << 3104;
-        QTest::newRow("ARG") << BOX_PARTS << 3109;
-        QTest::newRow("MOD") << BOX_PARTS << 3114;
+        QTest::newRow("STWS") << BOX_BASE << int(BUTTON_STWS);
+        QTest::newRow("RCWS") << BOX_BASE << int(BUTTON_RCWS);
+        QTest::newRow("ARG") << BOX_PARTS << int(BUTTON_ARG);
+        QTest::newRow("MOD") << BOX_PARTS << int(BUTTON_MOD);
     }
     void disabledButtonsDoNothing() {
         QFETCH(Box, box);
@@ -315,7 +320,7 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
                 QCOMPARE(shell.windows[OwnWindow::Base].open, std::int16_t(0));
                 QTimer::singleShot(0, [&] {
                     baseReopened = shell.windows[OwnWindow::Base].open == 1;
-                    clickBox(BOX_BASE, 3071); // HEX
+                    clickBox(BOX_BASE, BUTTON_HEX);
                     QVERIFY(QString::fromStdString(levelOne()).endsWith("# Ah"));
                     clickBox(BOX_BASE, 1);
                 });

@@ -104,7 +104,7 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
                 // The manual and the tooltips name a button as it reads.
                 QCOMPARE(QString::fromStdString(gui->platform.windowText(
                              gui->platform.childWithId(window, std::uint16_t(id)))),
-                         QString::fromStdString(keyName(id)));
+                         QString::fromStdString(shownKeyName(id)));
                 QVERIFY(shownTip(w).contains(plainFunction(id), Qt::CaseInsensitive));
             }
             checkTip(widget(window, TOOL_BOX_CLOSE), TOOL_BOX_CLOSE_TOOLTIP);
@@ -117,14 +117,14 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
     void exactTooltips_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("SIN") << 3037
+        QTest::newRow("SIN") << int(KEY_SIN)
                              << "SIN: sine of level 1\n"
                                 "Left shift: ASIN: arc sine of level 1, in the angle unit\n"
                                 "Right shift: types \u03A9\n"
                                 "Alpha: types S\n"
                                 "Alpha + left shift: types s\n"
                                 "Alpha + right shift: types a no-break blank";
-        QTest::newRow("2") << 3019
+        QTest::newRow("2") << int(KEY_2)
                            << "Types 2\nAlpha + left shift: types <\n"
                               "Alpha + right shift: types >\nKeyboard: 2";
         QTest::newRow("ENTER") << 1
@@ -159,7 +159,8 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
             for (int id : toolButtonIds(box))
                 ids.push_back(id);
         for (int id : ids) {
-            QVERIFY2(keyPage.contains(QString::fromStdString(keyName(id))), keyName(id).c_str());
+            QVERIFY2(keyPage.contains(QString::fromStdString(shownKeyName(id))),
+                     shownKeyName(id).c_str());
             for (const KeyFunction& f : keyFunctions(id))
                 QVERIFY2(keyPage.contains(QString::fromStdString(f.does)), f.does.c_str());
         }
