@@ -22,7 +22,10 @@
 //              result or restores the arguments and shows the error
 //          ->  the stack lines are redrawn (engine/stack_display.h) and the
 //              annunciators rebuilt; the shell copies displayLines to screen.
-// The engine never draws: it only keeps displayLines current.
+//          ->  the shell ends the key with endKey (below).
+// The engine never draws: it only keeps displayLines current. Code above
+// the engine reads this record but changes it only through engine
+// functions (the keys, entry, the mode changes of engine/modes.h).
 
 #include <array>
 #include <cstdint>

@@ -7,6 +7,7 @@
 //
 //   click on key id ---> clickKey ---> pressKey / enter / shift keys / ...
 //   keyboard event  ---> handleKeyboard ---> the same calls, or typeText
+//   either          ---> the edit request taken into the outcome, endKey
 //
 // The keys the shell handles itself are listed in shell/core/
 // shell_key_rules.h; the keyboard's characters and virtual keys in the
