@@ -73,6 +73,13 @@ bool created(Gui& gui, const GuiWindow& w) {
 
 std::int16_t low16(MsgParam value) { return static_cast<std::int16_t>(lowHalf(value)); }
 
+// Property 15's value as a text limit: a multi-line field takes -1 as no
+// limit at all; otherwise the value is read unsigned, as it always was.
+int textLimitOf(std::string_view name, MsgParam value) {
+    if (name == CLASS_MLE && low16(value) == -1) return platform::NO_TEXT_LIMIT;
+    return lowHalf(value);
+}
+
 // A "#n" text of a bitmap or icon button or static: the image of resource n
 // from the module of the owner's template, shown instead of the text.
 MsgResult createControl(Gui& gui, const std::string& name, ControlClassData& data, Hwnd hwnd,
@@ -160,7 +167,7 @@ void setClassProperty(Gui& gui, std::string_view name, Hwnd hwnd, std::uint16_t 
             const char* text = toPointer<const char>(value);
             p.setMleText(hwnd, text ? text : "");
         }
-        if (number == 15) p.setTextLimit(hwnd, lowHalf(value));
+        if (number == 15) p.setTextLimit(hwnd, textLimitOf(name, value));
         if (number == 16) p.setSelection(hwnd, low16(value), end);
         if (number == 17) p.setSelection(hwnd, start, low16(value));
     } else if (name == CLASS_LISTBOX || name == CLASS_COMBOBOX) {

@@ -10,7 +10,8 @@
 //   GUIENTRYFIELD  15 - / text limit;  16 selection start / same, end kept;
 //                  17 selection end / same, start kept
 //   GUIMLE         10 whole text, lines ended by line feeds (into a std::string*
-//                  buffer) / replaces it and forgets Undo;  15 text limit / same;
+//                  buffer) / replaces it and forgets Undo;  15 text limit / same,
+//                  -1 for none (the field starts at 32 characters);
 //                  16 and 17 as the entry field
 //   GUILISTBOX,    15 item count / -;  16 first selected item or LIT_NONE / -;
 //   GUICOMBOBOX    17 top item / scroll it to the top

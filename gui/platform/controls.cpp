@@ -85,11 +85,12 @@ void buttonClicked(Platform::State& s, Hwnd hwnd) {
 }
 
 // Holds a multi-line field to its text limit by dropping what was just typed
-// beyond it, or the end of the text when the limit was lowered.
+// beyond it, or the end of the text when the limit was lowered. A field
+// without a limit keeps everything.
 void enforceLimit(Platform::State& s, Hwnd hwnd) {
     auto* r = s.find(hwnd);
     auto* mle = r ? qobject_cast<QPlainTextEdit*>(r->widget.data()) : nullptr;
-    if (!mle) return;
+    if (!mle || r->textLimit == NO_TEXT_LIMIT) return;
     const int excess = mle->document()->characterCount() - 1 - r->textLimit;
     if (excess <= 0) return;
     QTextCursor cursor = mle->textCursor();
@@ -289,9 +290,11 @@ int Platform::textLimit(Hwnd hwnd) const {
 
 bool Platform::setTextLimit(Hwnd hwnd, int limit) {
     auto* r = s->require(hwnd);
-    if (!r || limit < 0) return false;
+    if (!r || limit < NO_TEXT_LIMIT) return false;
+    auto* edit = qobject_cast<QLineEdit*>(r->widget.data());
+    if (edit && limit == NO_TEXT_LIMIT) return false;
     r->textLimit = limit;
-    if (auto* edit = qobject_cast<QLineEdit*>(r->widget.data())) edit->setMaxLength(limit);
+    if (edit) edit->setMaxLength(limit);
     enforceLimit(*s, hwnd);
     return true;
 }

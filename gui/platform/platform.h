@@ -119,6 +119,10 @@ struct HelpInit {
 };
 
 // Ids of a frame's own windows.
+// The text limit of a multi-line field that holds any text (a field starts
+// with a limit of 32 characters).
+inline constexpr int NO_TEXT_LIMIT = -1;
+
 inline constexpr std::uint16_t FID_CLIENT = 0xFF00;
 inline constexpr std::uint16_t FID_MENU = 0xFF01;
 
@@ -264,7 +268,8 @@ class Platform {
     bool click(Hwnd hwnd);
     bool setDefaultButton(Hwnd hwnd, bool isDefault);
     bool setStaticImage(Hwnd hwnd, ImageHandle image);
-    // Entry fields and multi-line entry fields.
+    // Entry fields and multi-line entry fields. A multi-line field also
+    // takes NO_TEXT_LIMIT; an entry field only a limit of 0 or more.
     int textLimit(Hwnd hwnd) const;
     bool setTextLimit(Hwnd hwnd, int limit);
     std::pair<int, int> selection(Hwnd hwnd) const;

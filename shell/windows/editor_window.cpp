@@ -66,6 +66,9 @@ void fill(Face& face) {
     setUpdates(face, 0);
     takeLevelOneIntoLine(face.calc); // or the open line as it is
     refreshDisplay(face);
+    // The field holds any text the command line can, not the 32 characters
+    // a field starts with.
+    setProperty(face.gui, textField(face), PROPERTY_CLASS_15, -1);
     setTextProperty(face.gui, textField(face), faceText(face.calc.commandLine));
     restorePlace(face, OwnWindow::Editor, editor(face)); // of the last OK
     layout(face);

@@ -204,6 +204,15 @@ class ControlClasses : public QObject {
         QCOMPARE(getProperty(*gui, editor, 15), std::int16_t(5));
         getTextProperty(*gui, text, editor);
         QCOMPARE(text, std::string("'X+1'"));
+        // -1: no limit, past what a 16-bit limit could hold, typed or set.
+        rirezi::setProperty(*gui, editor, 15, -1);
+        QCOMPARE(getProperty(*gui, editor, 15), std::int16_t(-1));
+        const std::string longText(70000, '7');
+        setTextProperty(*gui, editor, longText);
+        QTest::keyClick(widget, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_8);
+        getTextProperty(*gui, text, editor);
+        QCOMPARE(text, longText + "8");
     }
 
     void listBoxItems() {
