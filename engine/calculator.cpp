@@ -68,6 +68,7 @@ void initCalculator(Calculator& calc) {
     calc.viewLevel = 0;
     calc.commandLineShown = false;
     calc.drawnLevels = {};
+    calc.editTaken = {};
     calc.stack.clear();
     calc.variables.clear();
     resetEngineSettings();

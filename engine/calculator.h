@@ -53,6 +53,14 @@ struct DrawnLevel {
     std::string line;                        // the line as drawn
 };
 
+// The object the editor took off level 1 and the text it gave the command
+// line (engine/entry.h): an OK or Cancel that leaves the text as it was
+// puts this very object back rather than one read from its text.
+struct EditTaken {
+    ObjectPtr object; // null: nothing taken
+    std::string text;
+};
+
 // The pending shift of the next key.
 enum class Shift : char { None = '0', Left = 'L', Right = 'R' };
 // Alpha: off, for the next key only, or locked until pressed again.
@@ -81,6 +89,7 @@ struct Calculator {
     bool commandLineShown = false;
     // Display lines 3 to 6 as the stack display last drew them.
     std::array<DrawnLevel, 4> drawnLevels;
+    EditTaken editTaken;
 
     ObjectStack stack;
     VariableList variables;

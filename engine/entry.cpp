@@ -7,6 +7,7 @@
 #include "engine/parser.h"
 #include "engine/stack_display.h"
 #include "engine/wrappers.h"
+#include "objects/edit_text.h"
 #include "objects/operators.h"
 #include "objects/real_object.h"
 
@@ -272,9 +273,12 @@ void requestEdit(Calculator& calc) { calc.editRequested = true; }
 bool takeEditRequest(Calculator& calc) { return std::exchange(calc.editRequested, false); }
 
 void takeLevelOneIntoLine(Calculator& calc) {
+    calc.editTaken = {};
     if (calc.entryActive) return;
     calc.entryActive = true;
-    calc.commandLine = popTopText(calc);
+    calc.editTaken.object = calc.stack.pop();
+    if (calc.editTaken.object) calc.editTaken.text = editText(*calc.editTaken.object);
+    calc.commandLine = calc.editTaken.text;
     calc.cursor = static_cast<std::int32_t>(calc.commandLine.size());
     calc.viewLevel = 0;
     calc.inQuote = false;
@@ -288,6 +292,44 @@ void replaceCommandLine(Calculator& calc, const std::string& text) {
     calc.inQuote = quotesBefore(calc.commandLine, cursorIndex(calc));
     showCommandLine(calc);
 }
+
+namespace {
+
+// The kept object goes back onto level 1 and the line closes, as ENTER of
+// its text would close it. False, keeping nothing, when the object cannot
+// go back (none kept, or the stack filled meanwhile).
+bool putBackTaken(Calculator& calc) {
+    ObjectPtr taken = std::move(calc.editTaken.object);
+    calc.editTaken = {};
+    if (!taken || calc.stack.full()) return false;
+    calc.stack.push(std::move(taken));
+    calc.entryActive = false;
+    calc.commandLine.clear();
+    calc.cursor = 0;
+    calc.inQuote = false;
+    redrawStack(calc, 1, 4);
+    return true;
+}
+
+} // namespace
+
+bool enterEdited(Calculator& calc, const std::string& text) {
+    if (calc.editTaken.object && text == calc.editTaken.text && putBackTaken(calc)) return true;
+    calc.editTaken = {};
+    replaceCommandLine(calc, text);
+    return enterLine(calc, "ENTER");
+}
+
+void cancelEdit(Calculator& calc) {
+    const bool unchanged = calc.entryActive && calc.commandLine == calc.editTaken.text;
+    if (unchanged && putBackTaken(calc)) return;
+    calc.editTaken = {};
+    enter(calc);
+}
+
+void leaveEditOpen(Calculator& calc) { calc.editTaken = {}; }
+
+std::string editText(const CalcObject& obj) { return standardText(obj); }
 
 void typePaste(Calculator& calc, const std::string& text) {
     calc.viewLevel = 0;

@@ -36,11 +36,25 @@ void requestEdit(Calculator& calc);
 bool takeEditRequest(Calculator& calc);
 
 // What the editor edits: without an open command line, level 1 is taken
-// off the stack and its text becomes the command line, the cursor at its
-// end; an open line is edited as it is.
+// off the stack and its text in the standard format (editText) becomes the
+// command line, the cursor at its end; the object is kept in
+// calc.editTaken. An open line is edited as it is, and nothing is kept.
 void takeLevelOneIntoLine(Calculator& calc);
 // The command line becomes `text`, open, with the cursor at its end.
 void replaceCommandLine(Calculator& calc, const std::string& text);
+// The editor's OK with its text: the text the object was taken as puts the
+// kept object back itself, closing the line; any other text replaces the
+// command line and is entered (false when it stays open with its error).
+bool enterEdited(Calculator& calc, const std::string& text);
+// The editor's Cancel: the kept object goes back while the line still holds
+// the text it was taken as; otherwise the line is entered as it is.
+void cancelEdit(Calculator& calc);
+// The editor closed without OK or Cancel: the line stays open as text and
+// the kept object is let go (ENTER reads the text).
+void leaveEditOpen(Calculator& calc);
+// The text the editor and the clipboard give an object: the standard
+// format's, 12 significant digits, whatever the display format is.
+std::string editText(const CalcObject& obj);
 // Pasted text, typed as any key types: stack browsing ends first.
 void typePaste(Calculator& calc, const std::string& text);
 

@@ -77,22 +77,21 @@ void fill(Face& face) {
 }
 
 // OK: the edited text replaces the command line and is entered. A text
-// that does not parse stays in the command line with its error shown.
+// that does not parse stays in the command line with its error shown. The
+// text of level 1 left as it was puts back the very object taken.
 void accept(Face& face) {
     rememberPlace(face, OwnWindow::Editor, editor(face));
-    Calculator& calc = face.calc;
     std::string edited;
     getTextProperty(face.gui, edited, textField(face));
-    replaceCommandLine(calc, codePageText(edited));
-    enter(calc);
+    enterEdited(face.calc, codePageText(edited));
     refreshDisplay(face);
     closeWindow(face, OwnWindow::Editor);
 }
 
-// Cancel: the line as it was before editing is entered again, so level 1
-// comes back or the line being typed is entered.
+// Cancel: level 1 comes back as the very object taken, or the line being
+// typed is entered.
 void cancel(Face& face) {
-    enter(face.calc);
+    cancelEdit(face.calc);
     refreshDisplay(face);
     closeWindow(face, OwnWindow::Editor);
 }
@@ -117,7 +116,10 @@ std::optional<MsgResult> editorMessages(Face& face, Hwnd, Msg msg, MsgParam mp1,
     switch (msg) {
     case WM_GUIWINDOWLOADED: fill(face); return 0;
     case WM_COMMAND: command(face, lowHalf(mp1)); return 0;
-    case WM_CLOSE: closeWindow(face, OwnWindow::Editor); return 0; // the line stays open
+    case WM_CLOSE: // the line stays open, as text
+        leaveEditOpen(face.calc);
+        closeWindow(face, OwnWindow::Editor);
+        return 0;
     default: break;
     }
     return std::nullopt;

@@ -36,14 +36,14 @@ void copyOut(Face& face, const std::optional<std::string>& text) {
 std::optional<std::string> copyText(const Calculator& calc) {
     if (calc.entryActive) return unlessEmpty(calc.commandLine);
     const CalcObject* top = calc.stack.level(1);
-    return top ? unlessEmpty(top->toText()) : std::nullopt;
+    return top ? unlessEmpty(editText(*top)) : std::nullopt;
 }
 
 std::optional<std::string> lineCopyText(const Calculator& calc, int line) {
     if (line == DISPLAY_LINES - 1 && calc.entryActive && calc.commandLineShown)
         return unlessEmpty(calc.commandLine);
     const CalcObject* shown = objectOnDisplayLine(calc, line);
-    return shown ? unlessEmpty(shown->toText()) : std::nullopt;
+    return shown ? unlessEmpty(editText(*shown)) : std::nullopt;
 }
 
 std::optional<std::string> pasteText(std::string_view utf8) {

@@ -4,7 +4,8 @@
 // Ctrl+V and Shift+Insert type the clipboard's text into the command line;
 // a right click on a display line opens a menu with Copy (what that line
 // shows) and Paste. What is copied is an object's own text, as the editor
-// shows it, never the padded display line with its level number.
+// shows it (the standard format's, whatever the display format), never the
+// padded display line with its level number.
 
 #include <cstddef>
 #include <cstdint>
