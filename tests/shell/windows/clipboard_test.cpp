@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/entry.h"
+#include "engine/modes.h"
 #include "engine/settings.h"
 #include "engine/stack_display.h"
 #include "gui/window_protocol.h"
@@ -55,7 +56,9 @@ class ClipboardTest : public QObject, test::ProgramUnderTest {
     }
     // What the editor shows for level 1: its text, taken as the editor
     // takes it, in the clipboard's characters.
-    QString editorText() { return QString::fromStdString(faceText(calc.stack.level(1)->toText())); }
+    QString editorText() {
+        return QString::fromStdString(faceText(editText(*calc.stack.level(1))));
+    }
 
     // The display lines' menu, recorded instead of shown: the items asked
     // for and the one the user picks.
@@ -132,6 +135,42 @@ class ClipboardTest : public QObject, test::ProgramUnderTest {
         QVERIFY(fieldText(3007) != copied.toStdString()); // not the display line
         QCOMPARE(calc.stack.depth(), 2);                  // the object stays
         QCOMPARE(calc.entryActive, false);
+    }
+
+    // Whatever the display format, Ctrl+C and the display line's Copy write
+    // numbers as the standard format does, with all 12 digits; the display
+    // keeps its own format.
+    void copyWritesTheStandardFormat_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("fix3") << 1 << 3 << "1.23456789"
+                              << "1.23456789";
+        QTest::newRow("sci3") << 2 << 3 << "1.23456789"
+                              << "1.23456789";
+        QTest::newRow("eng2Complex") << 3 << 2 << "(12345.6789,-0.000123456789)"
+                                     << "(12345.6789,-0.000123456789)";
+        QTest::newRow("fix3Expression") << 1 << 3 << "'X*1.23456789'"
+                                        << "'X*1.23456789'";
+    }
+    void copyWritesTheStandardFormat() {
+        QFETCH(int, format);
+        QFETCH(int, digits);
+        QFETCH(QString, entered);
+        QFETCH(QString, copied);
+        setRealFormat(calc, format, digits);
+        enterEach({entered.toStdString()});
+        const std::string shown = fieldText(3007);
+        press(CTRL_C);
+        QCOMPARE(clipboard(), copied);
+        setClipboard("untouched");
+        QVERIFY(rightClick(3007, MENU_COPY).shown);
+        QCOMPARE(clipboard(), copied);
+        QCOMPARE(fieldText(3007), shown);
+        QVERIFY(shown.find(copied.toStdString()) == std::string::npos);
+        QCOMPARE(currentRealFormat(calc), format);
+        QCOMPARE(currentDigitCount(calc), digits);
     }
 
     // An open command line is copied as it is, and stays open.

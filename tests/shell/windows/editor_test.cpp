@@ -4,14 +4,17 @@
 
 #include <QApplication>
 #include <QtTest>
+#include <cstring>
 #include <functional>
 #include <memory>
 
 #include "engine/commands.h"
 #include "engine/entry.h"
+#include "engine/modes.h"
 #include "engine/variables.h"
 #include "gui/control_classes.h"
 #include "gui/window_protocol.h"
+#include "objects/real_object.h"
 #include "shell/core/profile.h"
 #include "shell/windows/about_box.h"
 #include "shell/windows/editor_window.h"
@@ -22,6 +25,10 @@
 #include "tests/shell/windows/window_fixture.h"
 
 using namespace rirezi;
+
+namespace {
+const double REAL_KEPT = 1.23456789;
+}
 
 class EditorTest : public QObject, test::ProgramUnderTest {
     Q_OBJECT
@@ -194,6 +201,106 @@ class EditorTest : public QObject, test::ProgramUnderTest {
         if (QTest::currentDataTag() == QByteArray("unreadableTextStaysInTheLine"))
             QVERIFY(calc.displayLines[1].find("Invalid Syntax") != std::string::npos);
         QCOMPARE(calc.editRequested, false);
+    }
+
+    // A level 1 longer than the 32 characters a field starts with comes
+    // into the field whole and goes back whole: by OK, by Cancel, and by OK
+    // after " 5" typed at the field's end.
+    void longTextsSurvive_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("way"); // 0 OK, 1 Cancel, 2 OK after typing
+        for (int length : {100, 100000})
+            for (int way : {0, 1, 2})
+                QTest::addRow("%d-%s", length,
+                              way == 1 ? "cancel"
+                              : way    ? "typedThenOk"
+                                       : "ok")
+                    << length << way;
+    }
+    void longTextsSurvive() {
+        QFETCH(int, length);
+        QFETCH(int, way);
+        const std::string text = "\"" + std::string(std::size_t(length - 2), 'A') + "\"";
+        typeText(calc, "7 " + text);
+        enter(calc);
+        std::string seen;
+        runEditor(WindowOwner::Face, [&, this] {
+            seen = editorText();
+            if (way == 2) {
+                QWidget* field = gui->platform.widget(textField().window);
+                field->setFocus();
+                QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+                QTest::keyClicks(field, " 5");
+            }
+            click(std::uint16_t(way == 1 ? 2 : 1));
+        });
+        QCOMPARE(seen.size(), text.size());
+        QVERIFY(seen == text);
+        QVERIFY(stackText() == "7 " + text + (way == 2 ? " 5" : ""));
+        QVERIFY(!calc.entryActive);
+    }
+
+    // Typing goes on past the 32 characters a field starts with.
+    void typingPastThirtyTwoCharacters() {
+        const QString typed = "11111 22222 33333 44444 55555 66666 77777";
+        runEditor(WindowOwner::Face, [&, this] {
+            QWidget* field = gui->platform.widget(textField().window);
+            field->setFocus();
+            QTest::keyClicks(field, typed);
+            click(1);
+        });
+        QCOMPARE(QString::fromStdString(stackText()), typed);
+    }
+
+    // At SCI 4 the editor shows a real's 12 digits, not the 4 the display
+    // shows; OK, Cancel, and OK with the text set again as it was, put back
+    // the very object taken, also one whose 12-digit text reads back as
+    // another double (0.1+0.2, 1/3). A text edited is read: its 12 digits
+    // keep 1.23456789 exactly.
+    void standardTextAndTheObjectBack_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("way"); // 0 OK, 1 Cancel, 2 OK after setting the same text
+        QTest::newRow("ok") << 1.23456789 << "1.23456789" << 0;
+        QTest::newRow("cancel") << 1.23456789 << "1.23456789" << 1;
+        QTest::newRow("sameTextSetThenOk") << 1.23456789 << "1.23456789" << 2;
+        QTest::newRow("pointOnePlusPointTwoOk") << 0.1 + 0.2 << "0.3" << 0;
+        QTest::newRow("pointOnePlusPointTwoCancel") << 0.1 + 0.2 << "0.3" << 1;
+        QTest::newRow("aThirdSameTextSetThenOk") << 1.0 / 3 << "0.333333333333" << 2;
+    }
+    void standardTextAndTheObjectBack() {
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QFETCH(int, way);
+        setRealFormat(calc, 2, 4);
+        calc.stack.push(std::make_unique<RealObject>(value));
+        const CalcObject* taken = calc.stack.level(1);
+        refreshDisplay(*face);
+        std::string seen;
+        runEditor(WindowOwner::Face, [&, this] {
+            seen = editorText();
+            if (way == 2) setTextProperty(*gui, textField(), seen);
+            click(std::uint16_t(way == 1 ? 2 : 1));
+        });
+        QCOMPARE(QString::fromStdString(seen), shown);
+        QCOMPARE(calc.stack.depth(), 1);
+        QCOMPARE(calc.stack.level(1), taken);
+        QCOMPARE(currentRealFormat(calc), 2);
+        QCOMPARE(currentDigitCount(calc), 4);
+        QVERIFY(calc.displayLines[6].find("E+00") != std::string::npos ||
+                calc.displayLines[6].find("E-01") != std::string::npos);
+    }
+    void editedTwelveDigitsKeepTheValue() {
+        setRealFormat(calc, 2, 4);
+        typeText(calc, "1.23456789");
+        enter(calc);
+        runEditor(WindowOwner::Face, [this] {
+            setTextProperty(*gui, textField(), editorText() + " 2");
+            click(1);
+        });
+        QCOMPARE(calc.stack.depth(), 2);
+        const double kept = static_cast<const RealObject*>(calc.stack.level(2))->value;
+        QCOMPARE(std::memcmp(&kept, &REAL_KEPT, sizeof kept), 0);
     }
 
     // The field shows the calculator's symbols as themselves and gives them
