@@ -49,7 +49,7 @@ struct DrawnLevel {
     std::int32_t width = -1;
     bool marked = false;
     TextFormats formats;
-    std::shared_ptr<const std::string> text; // the object's text
+    std::shared_ptr<const std::string> text; // the end of the object's text its line can show
     std::string line;                        // the line as drawn
 };
 

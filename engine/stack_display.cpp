@@ -1,5 +1,7 @@
 #include "engine/stack_display.h"
 
+#include <algorithm>
+
 #include "engine/settings.h"
 #include "objects/formats.h"
 
@@ -7,11 +9,28 @@ namespace rirezi {
 
 namespace {
 
-// The line for an object whose text is `text` (null: no object on the level).
-std::string layoutLine(const std::string& number, const std::string* text, std::size_t width,
+// A text too long for its line is cut to a line as long as the padded ones,
+// width - 2 characters: the level number, ": " and the end of the text. A
+// cut line is never shorter than at the usual width 23; at width 22 it is as
+// long as the longest unpadded line there (width - 1), below that (a profile
+// written by hand) longer than the width.
+constexpr std::size_t SHORTEST_CUT_LINE = 21;
+
+std::size_t cutLength(std::size_t width) {
+    return std::max(width >= 2 ? width - 2 : 0, SHORTEST_CUT_LINE);
+}
+
+// How much of the end of an object's text any of its lines can show: a line
+// holds up to width - 1 characters, a cut line cutLength(width). A text that
+// comes back shorter than this is the whole text.
+std::size_t tailWanted(std::size_t width) { return std::max(width, cutLength(width)); }
+
+// The line for an object whose text ends in `tail` (null: no object on the
+// level); `tail` is the whole text when shorter than tailWanted(width).
+std::string layoutLine(const std::string& number, const std::string* tail, std::size_t width,
                        bool marked) {
-    if (!text) return number + ":";
-    const std::size_t length = number.size() + 1 + text->size();
+    if (!tail) return number + ":";
+    const std::size_t length = number.size() + 1 + tail->size();
     if (length < width) {
         std::string line;
         line.reserve(width);
@@ -21,18 +40,18 @@ std::string layoutLine(const std::string& number, const std::string* text, std::
             line.append(width - 2 - length, ' ');
             if (marked) line[number.size()] = CURSOR_MARK;
         }
-        line += *text;
+        line += *tail;
         return line;
     }
-    // Too long: keep the end of the text behind the level prefix; the
-    // result is 21 characters whatever the width. Only that end is copied.
-    const std::size_t keep = 19 > number.size() ? 19 - number.size() : 0;
+    // Too long: keep the end of the text behind the level prefix.
+    const std::size_t room = cutLength(width) - 2;
+    const std::size_t keep = room > number.size() ? room - number.size() : 0;
     std::string line = number + (marked ? std::string{CURSOR_MARK, ' '} : std::string(": "));
-    if (text->size() >= keep) {
-        line.append(*text, text->size() - keep, keep);
+    if (tail->size() >= keep) {
+        line.append(*tail, tail->size() - keep, keep);
     } else {
-        // So short a width that the tail reaches back into "N:".
-        const std::string whole = number + ":" + *text;
+        // So short a width that the end reaches back into "N:".
+        const std::string whole = number + ":" + *tail;
         line += whole.size() > keep ? whole.substr(whole.size() - keep) : whole;
     }
     return line;
@@ -44,14 +63,17 @@ std::size_t widthOf(const Calculator& calc) {
 
 bool sameFormats(const DrawnLevel& drawn) { return drawn.formats == currentTextFormats(); }
 
-// The text of the object at `level`: taken from any stack line that showed
-// the same object in the same formats (after a command the levels move up
-// or down a line), otherwise written anew.
+// The end of the text of the object at `level`: taken from any stack line
+// that showed the same object in the same formats at the same width (after
+// a command the levels move up or down a line), otherwise written anew.
 std::shared_ptr<const std::string> levelText(const Calculator& calc, int level,
                                              std::uint64_t serial) {
     for (const DrawnLevel& drawn : calc.drawnLevels)
-        if (drawn.serial == serial && drawn.text && sameFormats(drawn)) return drawn.text;
-    return std::make_shared<const std::string>(calc.stack.level(level)->toText());
+        if (drawn.serial == serial && drawn.text && drawn.width == calc.displayWidth &&
+            sameFormats(drawn))
+            return drawn.text;
+    return std::make_shared<const std::string>(
+        calc.stack.level(level)->toTextTail(tailWanted(widthOf(calc))));
 }
 
 // Display line `index` (3 to 6) shows `level`; only a line whose inputs
@@ -74,10 +96,12 @@ void drawLevel(Calculator& calc, int index, int level, bool marked) {
 
 } // namespace
 
+int cutLineLength(const Calculator& calc) { return static_cast<int>(cutLength(widthOf(calc))); }
+
 std::string stackLine(const Calculator& calc, int level, bool marked) {
     const CalcObject* obj = calc.stack.level(level);
-    const std::string text = obj ? obj->toText() : std::string();
-    return layoutLine(formatLevelNumber(level), obj ? &text : nullptr, widthOf(calc), marked);
+    const std::string tail = obj ? obj->toTextTail(tailWanted(widthOf(calc))) : std::string();
+    return layoutLine(formatLevelNumber(level), obj ? &tail : nullptr, widthOf(calc), marked);
 }
 
 void redrawStack(Calculator& calc, int first, int count) {

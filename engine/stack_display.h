@@ -13,6 +13,10 @@ namespace rirezi {
 // browsed level.
 inline constexpr char CURSOR_MARK = 0x10;
 
+// How long a stack line is when its object's text is too long for the
+// width: width - 2 characters as a padded line, never fewer than 21.
+int cutLineLength(const Calculator& calc);
+
 // One stack line for `level`; `marked` puts the browsing mark in it.
 std::string stackLine(const Calculator& calc, int level, bool marked);
 

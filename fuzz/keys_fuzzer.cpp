@@ -21,6 +21,7 @@
 #include "fuzz/fuzz_support.h"
 #include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
+#include "objects/formats.h"
 #include "shell/core/key_routing.h"
 
 using namespace rirezi;
@@ -47,10 +48,12 @@ void checkInvariants(const Calculator& calc) {
     for (int i = 0; i < 2; ++i)
         if (calc.displayLines[i].size() > 30)
             fail("annunciator line too long", calc.displayLines[i]);
-    // Stack lines: padded to width - 2, or truncated to 21 characters; before
-    // the first redraw they are the 30-character start lines.
-    const std::size_t stackBound = std::max<std::size_t>(
-        {static_cast<std::size_t>(calc.displayWidth) - 2, 21, DISPLAY_LINE_LENGTH});
+    // Stack lines: padded to width - 2 (unpadded up to width - 1 when the text
+    // fills the line), or cut to width - 2 and never fewer than 21 characters;
+    // before the first redraw they are the 30-character start lines.
+    const std::size_t stackBound =
+        std::max<std::size_t>({static_cast<std::size_t>(calc.displayWidth) - 1,
+                               static_cast<std::size_t>(cutLineLength(calc)), DISPLAY_LINE_LENGTH});
     for (int i = 3; i < 7; ++i) {
         std::size_t bound = stackBound;
         // The command line is drawn unpadded and untruncated (browsing may
@@ -75,9 +78,27 @@ void checkInvariants(const Calculator& calc) {
         fail("cursor outside the command line", std::to_string(calc.cursor));
 }
 
-// Lines drawn from the stack read exactly as drawn anew (skipped for large
-// expressions, whose texts would dominate the run); an open command line
-// drawn by the entry operations reads as the line with the mark.
+// A line drawn from an object (`drawn`, as shown) is as long as the rule
+// says: "N:" and the text, padded to width - 2 when shorter, when it fits in
+// width - 1 characters; otherwise cut to cutLineLength. Only the end of the
+// text is asked for: whether it fits shows within its last `width` characters.
+void checkLineLength(const Calculator& calc, const DrawnLevel& drawn) {
+    const CalcObject* obj = calc.stack.level(drawn.level);
+    const std::size_t width = static_cast<std::size_t>(calc.displayWidth);
+    const std::size_t prefix = formatLevelNumber(drawn.level).size() + 1;
+    std::size_t expected = prefix;
+    if (obj) {
+        const std::size_t fit = prefix + obj->toTextTail(width).size();
+        expected =
+            fit < width ? std::max(fit, width - 2) : static_cast<std::size_t>(cutLineLength(calc));
+    }
+    if (drawn.line.size() != expected) fail("stack line of the wrong length", drawn.line);
+}
+
+// Lines drawn from the stack read exactly as drawn anew, and are as long as
+// they should be (a drawing writes only the end of an expression's text, so
+// large expressions are checked too); an open command line drawn by the
+// entry operations reads as the line with the mark.
 void checkDisplayAgrees(const Calculator& calc) {
     for (int i = 3; i < 7; ++i) {
         const DrawnLevel& drawn = calc.drawnLevels[static_cast<std::size_t>(i - 3)];
@@ -86,10 +107,9 @@ void checkDisplayAgrees(const Calculator& calc) {
         // until the next entry key: redraws with the line open keep to
         // lines 3 to 5, so a mode change leaves it in the old formats.
         if (i == 6 && calc.entryActive && !calc.commandLineShown) continue;
-        const CalcObject* obj = calc.stack.level(drawn.level);
-        if (obj && expressionNodes(*obj) > 64) continue;
         if (calc.displayLines[i] != stackLine(calc, drawn.level, drawn.marked))
             fail("stack line differs from a fresh drawing", calc.displayLines[i]);
+        checkLineLength(calc, drawn);
     }
     if (calc.entryActive && calc.commandLineShown) {
         std::string shown = calc.commandLine;

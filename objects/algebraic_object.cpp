@@ -1,5 +1,6 @@
 #include "objects/algebraic_object.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -204,6 +205,14 @@ std::string AlgebraicObject::toText() const {
     return text_->text;
 }
 
+std::string AlgebraicObject::toTextTail(std::size_t count) const {
+    if (kind_ == OP_QUOTE && text_ && text_->current()) {
+        const std::string& whole = text_->text;
+        return whole.size() > count ? whole.substr(whole.size() - count) : whole;
+    }
+    return buildTail(count);
+}
+
 ObjectPtr AlgebraicObject::releaseRight() {
     text_.reset();
     return std::move(right_);
@@ -259,6 +268,55 @@ std::string AlgebraicObject::buildText() const {
         }
     }
     return out;
+}
+
+// The end of the text, written from its last character backwards: the walk
+// of buildText in reverse (after, second operand, between, blank, first
+// operand, before), each piece put in back to front, until `count`
+// characters are there. Only the nodes whose text reaches into those
+// characters and the nodes above them are visited, so the stack display
+// pays for what a line shows, not for the size of the expression.
+std::string AlgebraicObject::buildTail(std::size_t count) const {
+    struct Frame {
+        const AlgebraicObject* node;
+        int step; // 0: nothing written yet, 1: second operand done, 2: first done
+    };
+    std::string back; // the end of the text, last character first
+    back.reserve(count + 1);
+    auto put = [&back](std::string_view piece) { back.append(piece.rbegin(), piece.rend()); };
+    std::vector<Frame> above;
+    Frame at{this, 0};
+    while (back.size() < count) {
+        const NodeForm& form = formOf(*at.node);
+        const CalcObject* next = nullptr;
+        if (at.step == 0) {
+            put(form.after);
+            next = at.node->right();
+        } else if (at.step == 1) {
+            put(form.between);
+            if (gapBeforeSign(*at.node)) back += ' ';
+            if (form.hasFirst) next = at.node->left();
+        } else {
+            put(form.before);
+            if (above.empty()) break;
+            at = above.back();
+            above.pop_back();
+            continue;
+        }
+        ++at.step;
+        if (!next) continue;
+        if (next->type == TYPE_ALGEBRAIC) {
+            above.push_back(at);
+            at = {static_cast<const AlgebraicObject*>(next), 0};
+        } else if (next->type == TYPE_NAME) {
+            put(static_cast<const NameObject*>(next)->name()); // bare inside expressions
+        } else {
+            put(next->toText());
+        }
+    }
+    if (back.size() > count) back.resize(count);
+    std::reverse(back.begin(), back.end());
+    return back;
 }
 
 AlgebraicObject::~AlgebraicObject() {

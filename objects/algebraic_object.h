@@ -62,9 +62,10 @@ class AlgebraicObject final : public CalcObject {
     AlgebraicObject(OperatorKind kind, ObjectPtr left, ObjectPtr right);
     ~AlgebraicObject() override; // takes the subtree apart node by node
 
-    std::string toText() const override;  // a top node keeps it while the settings stay
-    ObjectPtr duplicate() const override; // writes one "CA -> " line per node
-    ObjectPtr evaluate() const override;  // objects/eval.cpp
+    std::string toText() const override; // a top node keeps it while the settings stay
+    std::string toTextTail(std::size_t count) const override; // walks from the right
+    ObjectPtr duplicate() const override;                     // writes one "CA -> " line per node
+    ObjectPtr evaluate() const override;                      // objects/eval.cpp
 
     OperatorKind kind() const { return kind_; }
     const CalcObject* left() const { return left_.get(); }
@@ -78,6 +79,7 @@ class AlgebraicObject final : public CalcObject {
   private:
     struct KeptText;
     std::string buildText() const;
+    std::string buildTail(std::size_t count) const;
 
     ObjectPtr left_;
     ObjectPtr right_;

@@ -4,6 +4,12 @@ namespace rirezi {
 
 std::string CalcObject::toText() const { return {}; }
 
+std::string CalcObject::toTextTail(std::size_t count) const {
+    std::string text = toText();
+    if (text.size() > count) text.erase(0, text.size() - count);
+    return text;
+}
+
 ObjectPtr CalcObject::duplicate() const { return std::make_unique<CalcObject>(type); }
 
 ObjectPtr CalcObject::evaluate() const { return duplicate(); }

@@ -16,6 +16,7 @@
 // stack slot, the variables list, a NameObject's value, or an expression
 // node), owners hold std::unique_ptr, and copies are deep (`duplicate`).
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +45,10 @@ class CalcObject {
 
     // The text the stack shows; the parser reads it back as the same object.
     virtual std::string toText() const;
+    // The last `count` characters of toText(), all of it when shorter: what
+    // a stack line shows of a long object. An expression writes them without
+    // the rest of its text.
+    virtual std::string toTextTail(std::size_t count) const;
     // A deep, independent copy.
     virtual ObjectPtr duplicate() const;
     // The object's value; a copy for everything but expressions.

@@ -1,17 +1,13 @@
 #include "shell/windows/face_fonts.h"
 
-#include <algorithm>
 #include <array>
 
+#include "engine/stack_display.h"
 #include "gui/window_protocol.h"
 
 namespace rirezi {
 
 namespace {
-
-// A stack line too long for the display width is cut to this many
-// characters, whatever the width.
-constexpr int CUT_LINE_COLUMNS = 21;
 
 // As long a text as an entry field's text-limit property can name.
 constexpr int FIELD_TEXT_LIMIT = 0x7FFF;
@@ -32,9 +28,8 @@ std::array<Hwnd, FACE_DISPLAY_LINES> displayFields(Face& face) {
 
 } // namespace
 
-int stackLineColumns(const Calculator& calc) {
-    return std::max(calc.displayWidth - 2, CUT_LINE_COLUMNS);
-}
+// A cut line is as long as a padded one, or longer at the narrowest widths.
+int stackLineColumns(const Calculator& calc) { return cutLineLength(calc); }
 
 void fitDisplayFonts(Face& face) {
     platform::Platform& p = face.gui.platform;

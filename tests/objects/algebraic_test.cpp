@@ -131,5 +131,34 @@ TEST_F(AlgebraicTest, TextFollowsEveryChangeOfTheDisplaySettings) {
     EXPECT_EQ(expr->toText(), standard);
 }
 
+// The end of the text as the stack display asks for it: the same characters
+// as the end of the whole text, written from the right on an expression
+// that has kept no text, and cut from the kept text on one that has.
+TEST_F(AlgebraicTest, TextTailIsTheEndOfTheText) {
+    std::vector<ObjectPtr> args;
+    args.push_back(bin(name("X"), OP_LT, name("Y")));
+    args.push_back(buildUnary(bin(num(-2), OP_POW, name("N")), OP_NEG));
+    args.push_back(std::make_unique<BinaryObject>(255));
+    ObjectPtr call = buildCall("F", std::move(args));
+    ObjectPtr exprs[] = {
+        bin(bin(bin(name("A"), OP_SUB, bin(name("B"), OP_SUB, name("C"))), OP_ADD, name("E")),
+            OP_GE, name("D")), // 'A-(B-C)+E >=D'
+        bin(std::move(call), OP_EQUATION, bin(name("X"), OP_OR, num(1.5))),
+        buildCall("PI", {}),
+        buildUnary(name("LONGNAME"), OP_NEG),
+    };
+    for (const ObjectPtr& expr : exprs) {
+        const std::string text = expr->duplicate()->toText();
+        SCOPED_TRACE(text);
+        for (std::size_t count = 0; count <= text.size() + 2; ++count) {
+            const std::string end = text.substr(text.size() - std::min(count, text.size()));
+            EXPECT_EQ(expr->duplicate()->toTextTail(count), end) << count;
+            EXPECT_EQ(expr->toTextTail(count), end) << count;
+        }
+        expr->toText(); // kept from here on
+        EXPECT_EQ(expr->toTextTail(5), text.substr(text.size() - 5));
+    }
+}
+
 } // namespace
 } // namespace rirezi

@@ -201,6 +201,9 @@ void walkShape(const Shape& shape) {
 
     ObjectPtr copy = expr->duplicate();
     EXPECT_TRUE(sameTree(*copy, *expr));
+    // The end of the text as a stack line asks for it, written from the
+    // right by a copy that has kept no text.
+    EXPECT_EQ(copy->toTextTail(40), text.substr(text.size() - 40));
     EXPECT_EQ(copy->toText(), text);
 
     ObjectPtr value = evalObject(*expr);
