@@ -47,8 +47,7 @@ struct BaseSuffix {
     char letter;
 };
 
-// Binary literals with a suffix, tried in this order; the first whose digits
-// give a non-zero value and end exactly at its letter wins.
+// The suffixes of binary literals, tried in this order (see readBinary).
 constexpr std::array<BaseSuffix, 4> kSuffixes{{{2, 'b'}, {8, 'o'}, {10, 'd'}, {16, 'h'}}};
 
 // The base of a literal without suffix, by baseMode (1 hex, 2 decimal,
@@ -203,27 +202,77 @@ double convertDigits(const char* text, int base, const char** end) {
     return static_cast<double>(value);
 }
 
+// Whether a literal may end before this character: the end of the text, a
+// blank, or a character that starts a token of its own. A letter, a digit
+// or a point would run on into the literal's text.
+bool endsLiteral(char c) {
+    switch (c) {
+    case ',':
+    case '<':
+    case '>':
+    case '=':
+    case '!':
+    case '"':
+    case '#': return true;
+    default: return endsName(c);
+    }
+}
+
+// One way of reading the digits after "#": its value and where it ends.
+struct Reading {
+    double value;
+    const char* end;
+};
+
+// The digits in `base` followed by that base's suffix letter, or none.
+bool suffixReading(const char* digits, BaseSuffix suffix, Reading& reading) {
+    const char* end = nullptr;
+    reading.value = convertDigits(digits, suffix.base, &end);
+    reading.end = end + 1;
+    return end != digits && *end == suffix.letter;
+}
+
 // "#" followed by a hexadecimal digit, or by one blank (tab, line end) and
-// such a digit.
-// A suffix b, o, d or h names the base; without one the digits are read in
-// the display base (and that base's own suffix letter, when present, is
-// part of the literal, so the display's "# 0h" reads back). A "#" that
-// starts no literal is an error.
+// such a digit. A suffix b, o, d or h names the base; without one the
+// digits are read in the display base (and that base's own suffix letter,
+// when present, is part of the literal, so the display's "# 0h" reads back).
+// A "#" that starts no literal is an error.
+//
+// Several readings may end at a suffix letter: "#1bh" is 1 in binary with
+// the letter h after it, or 1B in hexadecimal. The reading after which the
+// literal ends (at a blank, an operator, the end of the text) wins; after
+// it, the display base's reading without suffix when that ends there; only
+// when none ends, the first suffix reading in the order b, o, d, h, then
+// the display base's. Zero with a suffix is zero like any other value.
+// So, in every display base:
+//   #1bh  27       #bh  11       #0h  0      #0d  0      #777o  511
+// and in hexadecimal, where b and d are also digits, a b or d after digits
+// of its base is the suffix: #0b is 0, #11b is 3, #1d is 1, while #1b0 is
+// 1B0h and #bd is BDh (no binary or decimal digits before the letter).
 int readBinary(ParseState& p, LexValue& value) {
     const char* digits = here(p) + 1;
     if (!isHexDigit(digits[0]) && !(isBlank(digits[0]) && isHexDigit(digits[1])))
         return stray(p, digits);
-    const char* end = nullptr;
+    Reading first{0, nullptr};
     for (const BaseSuffix& suffix : kSuffixes) {
-        value.number = convertDigits(digits, suffix.base, &end);
-        if (value.number != 0 && *end == suffix.letter) {
-            advanceTo(p, end + 1);
+        Reading reading{0, nullptr};
+        if (!suffixReading(digits, suffix, reading)) continue;
+        if (endsLiteral(*reading.end)) {
+            value.number = reading.value;
+            advanceTo(p, reading.end);
             return TOKEN_BINARY;
         }
+        if (!first.end) first = reading;
     }
     const BaseSuffix mode = modeBase();
-    value.number = convertDigits(digits, mode.base, &end);
-    if (end != digits && *end == mode.letter) ++end;
+    const char* end = nullptr;
+    const double number = convertDigits(digits, mode.base, &end);
+    if (first.end && !(end != digits && endsLiteral(*end))) {
+        value.number = first.value;
+        advanceTo(p, first.end);
+        return TOKEN_BINARY;
+    }
+    value.number = number;
     advanceTo(p, end);
     return TOKEN_BINARY;
 }

@@ -30,10 +30,19 @@ Complex complexQuotient(Complex x, Complex y) {
             std::scalbn((bs * cs - as * ds) / n, kx - ky)};
 }
 
+// a^2 - b^2 as (a - b)(a + b), exact for nearly equal parts. One factor
+// may overflow while the other is zero (equal or opposite huge parts): the
+// product is then 0, not infinity times zero. 2ab doubles the smaller part
+// first, which is exact, so (-1E308)·(1E-308)·2 is -2 and not an overflow.
 Complex complexSquare(Complex z) {
     const double a = z.real();
     const double b = z.imag();
-    return {(a - b) * (a + b), 2 * a * b};
+    const double difference = a - b;
+    const double sum = a + b;
+    const bool finite = std::isfinite(a) && std::isfinite(b);
+    const double real = finite && (difference == 0 || sum == 0) ? 0.0 : difference * sum;
+    const double imag = std::fabs(a) < std::fabs(b) ? (2 * a) * b : a * (2 * b);
+    return {real, imag};
 }
 
 ObjectPtr makeReal(double v) { return std::make_unique<RealObject>(v); }

@@ -2,6 +2,7 @@
 // in-place operations where it has one (the trigonometric ones honour the
 // angle unit), complex numbers through the standard complex functions in
 // radians, expressions become the function applied to them.
+#include <algorithm>
 #include <cmath>
 
 #include "objects/function_support.h"
@@ -15,20 +16,43 @@ namespace {
 constexpr double kE = 2.718281828459045;
 constexpr double kTen = 10.0;
 
+// Above this real part e^a overflows a double (e^709.78 is the largest).
+constexpr double kLargestExponent = 709;
+
 // e^z − 1 with the real part computed as expm1(a)·cos b − 2·sin²(b/2): the
-// same value as exp(z) − 1, without losing the digits near z = 0.
+// same value as exp(z) − 1, without losing the digits near z = 0. Past
+// a = 709, e^a alone overflows though e^a·cos b or e^a·sin b may not: there
+// each part is e^(a/2)·(cos or sin b)·e^(a/2), so (710,2) gives
+// (-9.3E307,INF) and not (-INF,INF).
 Complex complexExpm1(Complex z) {
     const double a = z.real();
     const double b = z.imag();
+    if (a > kLargestExponent) {
+        const double half = std::exp(a / 2);
+        const double imag = b == 0 ? b : half * std::sin(b) * half;
+        return {half * std::cos(b) * half - 1, imag};
+    }
     const double half = std::sin(b / 2);
     return {std::expm1(a) * std::cos(b) - 2 * half * half, std::exp(z).imag()};
 }
 
 // The sign of a complex number is its unit vector; zero has none and gives 0.
+// Both parts are first scaled by the same power of two to a larger part in
+// [1, 2) (exactly), so a modulus past the largest double or among the
+// subnormals neither overflows nor loses its digits.
 Complex complexSign(Complex z) {
-    const double modulus = std::hypot(z.real(), z.imag());
-    if (modulus == 0) return {0, 0};
-    return {z.real() / modulus, z.imag() / modulus};
+    const double a = z.real();
+    const double b = z.imag();
+    if (a == 0 && b == 0) return {0, 0};
+    if (!std::isfinite(a) || !std::isfinite(b)) {
+        const double modulus = std::hypot(a, b);
+        return {a / modulus, b / modulus};
+    }
+    const int scale = std::ilogb(std::max(std::fabs(a), std::fabs(b)));
+    const double as = std::scalbn(a, -scale);
+    const double bs = std::scalbn(b, -scale);
+    const double modulus = std::hypot(as, bs);
+    return {as / modulus, bs / modulus};
 }
 
 double realSign(double x) {

@@ -12,6 +12,8 @@ namespace rirezi {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+// No product of a value up to this with 200 (or π) overflows.
+constexpr double kLargestFactor = 1E306;
 
 // A full turn in the current unit; 0 for radians.
 double fullTurn() {
@@ -91,21 +93,21 @@ double trig(Trig fn, double value) {
 
 } // namespace
 
+// The conversions multiply first and divide last, so that an angle among
+// the subnormals keeps its digits: ASIN 5E-324 in degrees is 5E-324·180/π =
+// 2.8E-322, where dividing by π first would leave 0. Only an angle whose
+// product would overflow (past 1E306, never a reduced angle or an inverse
+// function's result) divides first.
 double toRadians(double value) {
-    if (value == 0) return value;
-    switch (angleMode) {
-    case ANGLE_DEG: return value / 180 * kPi;
-    case ANGLE_GRAD: return value / 200 * kPi;
-    default: return value;
-    }
+    const double half = fullTurn() / 2;
+    if (value == 0 || half == 0) return value;
+    return std::fabs(value) > kLargestFactor ? value / half * kPi : value * kPi / half;
 }
 
 double fromRadians(double radians) {
-    switch (angleMode) {
-    case ANGLE_DEG: return radians / kPi * 180;
-    case ANGLE_GRAD: return radians / kPi * 200;
-    default: return radians;
-    }
+    const double half = fullTurn() / 2;
+    if (half == 0) return radians;
+    return std::fabs(radians) > kLargestFactor ? radians / kPi * half : radians * half / kPi;
 }
 
 int decimalExponent(double x) {

@@ -72,8 +72,9 @@ TEST(LexerTest, SplitsTextsIntoTokens) {
         {"1 . 2", {"n:1", ".", "n:2"}},
         {"1 #G 2", {"n:1", "#", "id:G", "n:2"}},
         {"#1Fh #101b # 7o #12d", {"b:31", "b:5", "b:7", "b:12"}},
-        {"#0b #11", {"b:0", "id:b", "b:11"}}, // zero never takes a suffix
-        {"#1bh", {"b:1", "id:h"}},            // the binary suffix is tried first
+        {"#0b #11", {"b:0", "b:11"}},             // zero takes a suffix like any value
+        {"#1bh #1bhX", {"b:27", "b:1", "id:hX"}}, // the reading that ends the literal wins
+        {"#1b+#0h,#0d)", {"b:1", "+", "b:0", ",", "b:0", ")"}},
         {"#4294967296d", {"b:4294967295"}},
         // Tabs, line feeds and carriage returns separate tokens as a blank
         // does, and end names and the words INF and NAN; in a string they
@@ -97,7 +98,12 @@ TEST(LexerTest, LiteralsWithoutSuffixUseTheDisplayBase) {
         Tokens expected;
     } rows[] = {
         {1, "#FF # 0h #10", {"b:255", "b:0", "b:16"}},
-        {2, "#99 # 0d #0h", {"b:99", "b:0", "b:0", "id:h"}},
+        // b and d are hexadecimal digits too: after digits of their own base
+        // they are its suffix, unless the hexadecimal reading runs on further.
+        {1,
+         "#0b #0d #1b #1d #0bh #1b0 #bd",
+         {"b:0", "b:0", "b:1", "b:1", "b:11", "b:432", "b:189"}},
+        {2, "#99 # 0d #0h", {"b:99", "b:0", "b:0"}},
         {3, "#10 # 0o #8", {"b:8", "b:0", "b:0", "n:8"}},
         {4, "#102 # 0b", {"b:2", "n:2", "b:0"}},
         {0, "#10 # 0d", {"b:10", "b:0"}},

@@ -151,7 +151,7 @@ TEST_F(ParserTest, CommandLines) {
         {"octalMode", "#10", 3, PARSE_OK, {"# 10o"}},
         {"zeroWithModeSuffix", "# 0h", 1, PARSE_OK, {"# 0h"}},
         {"zeroDecimal", "# 0d", 2, PARSE_OK, {"# 0d"}},
-        {"otherBaseSuffixStays", "# 0h", 2, PARSE_OK, {"# 0d", "'h'"}},
+        {"zeroWithOtherBaseSuffix", "# 0h", 2, PARSE_OK, {"# 0d"}},
         {"unknownBaseIsDecimal", "#12", 9, PARSE_OK, {"# 12d"}},
         {"largestWord", "#FFFFFFFFh", 1, PARSE_OK, {"# FFFFFFFFh"}},
         {"saturatesUnsigned",
@@ -172,6 +172,37 @@ TEST_F(ParserTest, CommandLines) {
         if (row.type != TYPE_ERROR && stack.depth() == 1) {
             EXPECT_EQ(stack.level(1)->type, row.type);
         }
+    }
+}
+
+// Each literal in each display base, as the stack then shows it. A suffix
+// letter that could end several readings ends the one after which the
+// literal ends: "#1bh" is 1Bh, not 1b followed by the name h.
+TEST_F(ParserTest, BinaryLiteralsInEveryBase) {
+    const struct {
+        int base;
+        const char* text;
+        const char* shown;
+    } rows[] = {
+        {1, "#12h", "# 12h"},   {1, "#FF", "# FFh"},     {1, "#0h", "# 0h"},
+        {1, "#0d", "# 0h"},     {1, "#0b", "# 0h"},      {1, "#11b", "# 3h"},
+        {1, "#1bh", "# 1Bh"},   {1, "#bh", "# Bh"},      {1, "#777o", "# 1FFh"},
+        {1, "#99d", "# 63h"},   {1, "#1b0", "# 1B0h"},   {1, "#11B", "# 11Bh"},
+        {1, "#11bh", "# 11Bh"}, {2, "#99d", "# 99d"},    {2, "#99", "# 99d"},
+        {2, "#0h", "# 0d"},     {2, "#0b", "# 0d"},      {2, "#1bh", "# 27d"},
+        {2, "#bh", "# 11d"},    {2, "#12h", "# 18d"},    {2, "#11b", "# 3d"},
+        {3, "#777o", "# 777o"}, {3, "#10", "# 10o"},     {3, "#0h", "# 0o"},
+        {3, "#0d", "# 0o"},     {3, "#1bh", "# 33o"},    {3, "#bh", "# 13o"},
+        {3, "#12h", "# 22o"},   {4, "#11b", "# 11b"},    {4, "#11", "# 11b"},
+        {4, "#0h", "# 0b"},     {4, "#0o", "# 0b"},      {4, "#1bh", "# 11011b"},
+        {4, "#bh", "# 1011b"},  {4, "#12h", "# 10010b"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.text) + " in base " + std::to_string(row.base));
+        stack.clear();
+        baseMode = row.base;
+        EXPECT_EQ(parse(row.text), PARSE_OK);
+        EXPECT_EQ(texts(), std::vector<std::string>{row.shown});
     }
 }
 

@@ -1,6 +1,7 @@
 // The scientific functions of one argument: real cases in every angle unit,
 // complex cases, the corrected inverse hyperbolic, EXPM and ABS cases, the
 // rejected tags and the symbolic forms.
+#include <cmath>
 #include <iomanip>
 #include <numbers>
 #include <vector>
@@ -61,6 +62,22 @@ const UnaryRow kTrigonometry[] = {
     {"AcosZeroGrads", cmdAcos, R(0), TYPE_REAL, "100", ANGLE_GRAD},
     {"AtanOneDegrees", cmdAtan, R(1), TYPE_REAL, "45", ANGLE_DEG},
     {"AsinTwoIsNan", cmdAsin, R(2), TYPE_REAL, "NAN"},
+    // Tiny arguments keep their digits in degrees and grads: the radians are
+    // multiplied by 180 (200) before they are divided by π.
+    {"AsinSmallestDegrees", cmdAsin, R(5E-324), TYPE_REAL, "2.8161741813E-322", ANGLE_DEG},
+    {"AsinSmallestGrads", cmdAsin, R(5E-324), TYPE_REAL, "3.16202013338E-322", ANGLE_GRAD},
+    {"AsinSmallestRadians", cmdAsin, R(5E-324), TYPE_REAL, "4.94065645841E-324"},
+    {"AtanSmallestDegrees", cmdAtan, R(-5E-324), TYPE_REAL, "-2.8161741813E-322", ANGLE_DEG},
+    {"AtanSmallestGrads", cmdAtan, R(5E-324), TYPE_REAL, "3.16202013338E-322", ANGLE_GRAD},
+    {"AsinSubnormalDegrees", cmdAsin, R(1E-310), TYPE_REAL, "5.72957795131E-309", ANGLE_DEG},
+    {"AtanSubnormalGrads", cmdAtan, R(1E-310), TYPE_REAL, "6.36619772368E-309", ANGLE_GRAD},
+    {"AsinTinyDegrees", cmdAsin, R(1E-300), TYPE_REAL, "5.72957795131E-299", ANGLE_DEG},
+    {"AsinHalfDegrees", cmdAsin, R(0.5), TYPE_REAL, "30", ANGLE_DEG},
+    {"AsinMinusOneGrads", cmdAsin, R(-1), TYPE_REAL, "-100", ANGLE_GRAD},
+    {"AcosMinusOneDegrees", cmdAcos, R(-1), TYPE_REAL, "180", ANGLE_DEG},
+    {"AtanHalfGrads", cmdAtan, R(0.5), TYPE_REAL, "29.5167235301", ANGLE_GRAD},
+    {"AtanInfinityDegrees", cmdAtan, R(kInf), TYPE_REAL, "90", ANGLE_DEG},
+    {"AtanRootThreeDegrees", cmdAtan, R(std::sqrt(3.0)), TYPE_REAL, "60", ANGLE_DEG},
     // Complex arguments are radians in every unit.
     {"SinComplexInDegrees", cmdSin, C(1, 1), TYPE_COMPLEX, "(1.29845758142,0.634963914785)",
      ANGLE_DEG},
@@ -102,6 +119,17 @@ const UnaryRow kExponential[] = {
     {"ExpmComplexTiny", cmdExpm, C(1E-10, 0), TYPE_COMPLEX, "(1.00000000005E-10,0)"},
     {"ExpmComplexUnit", cmdExpm, C(0, 1), TYPE_COMPLEX, "(-0.459697694132,0.841470984808)"},
     {"ExpmComplexInfinite", cmdExpm, C(kInf, 0), TYPE_COMPLEX, "(INF,0)"},
+    // Past a real part of 709.78 e^a overflows, e^a·cos b need not.
+    {"ExpmComplexPastLargest", cmdExpm, C(710, 2), TYPE_COMPLEX, "(-9.29669854801E+307,INF)"},
+    {"ExpmComplexJustPastLargest", cmdExpm, C(709.5, 2), TYPE_COMPLEX,
+     "(-5.63873270347E+307,1.23208557354E+308)"},
+    {"ExpmComplexBelowLargest", cmdExpm, C(709, 2), TYPE_COMPLEX,
+     "(-3.42006426658E+307,7.4729767574E+307)"},
+    {"ExpmComplexNearQuarterTurn", cmdExpm, C(710, kHalfPi), TYPE_COMPLEX,
+     "(1.36792726985E+292,INF)"},
+    {"ExpmComplexTinyImaginary", cmdExpm, C(711, 1E-300), TYPE_COMPLEX, "(INF,607262737.773)"},
+    {"ExpmComplexRealPastLargest", cmdExpm, C(710, 0), TYPE_COMPLEX, "(INF,0)"},
+    {"ExpmComplexFarPastLargest", cmdExpm, C(1500, 2), TYPE_COMPLEX, "(-INF,INF)"},
     {"LnOne", cmdLn, R(1), TYPE_REAL, "0"},
     {"LnZero", cmdLn, R(0), TYPE_REAL, "-INF"},
     {"LnMinusOneIsNan", cmdLn, R(-1), TYPE_REAL, "NAN"},
@@ -129,6 +157,15 @@ const UnaryRow kRootAbsSign[] = {
     {"SignComplexIsUnitVector", cmdSign, C(3, -4), TYPE_COMPLEX, "(0.6,-0.8)"},
     {"SignComplexHuge", cmdSign, C(1E300, 1E300), TYPE_COMPLEX, "(0.707106781187,0.707106781187)"},
     {"SignComplexZero", cmdSign, C(0, 0), TYPE_COMPLEX, "(0,0)"},
+    // A modulus past the largest double, or among the subnormals.
+    {"SignComplexModulusOverflows", cmdSign, C(1.5E308, 1E308), TYPE_COMPLEX,
+     "(0.832050294338,0.554700196225)"},
+    {"SignComplexLargest", cmdSign, C(-1.5E308, -1E308), TYPE_COMPLEX,
+     "(-0.832050294338,-0.554700196225)"},
+    {"SignComplexSmallest", cmdSign, C(5E-324, 5E-324), TYPE_COMPLEX,
+     "(0.707106781187,0.707106781187)"},
+    {"SignComplexSubnormal", cmdSign, C(3E-323, -4E-323), TYPE_COMPLEX, "(0.6,-0.8)"},
+    {"SignComplexInfinite", cmdSign, C(kInf, 1), TYPE_COMPLEX, "(NAN,0)"},
 };
 INSTANTIATE_TEST_SUITE_P(RootAbsSign, UnaryFunctionTest, ::testing::ValuesIn(kRootAbsSign),
                          RowName{});

@@ -259,6 +259,17 @@ TEST_F(OneArgumentOperatorsTest, SquareAndInverse) {
         {"sqComplexNearlyEqualParts", square, C(1 + 0x1p-30, 1), CPLX,
          "(1.8626451501E-09,2.00000000186)"},
         {"sqComplexTiny", square, C(1E-200, 1E-200), CPLX, "(0,0)"},
+        // Largest parts: one factor of (a-b)(a+b) or 2ab overflows on the way
+        // though the result's part does not.
+        {"sqComplexLargestEqualParts", square, C(1E308, 1E308), CPLX, "(0,INF)"},
+        {"sqComplexLargestOppositeParts", square, C(1E308, -1E308), CPLX, "(0,-INF)"},
+        {"sqComplexLargestTimesSmallest", square, C(-1E308, 1E-308), CPLX, "(INF,-2)"},
+        {"sqComplexSmallestTimesLargest", square, C(1E-308, -1E308), CPLX, "(-INF,-2)"},
+        {"sqComplexHalfRange", square, C(1E154, 1E-154), CPLX, "(1E+308,2)"},
+        {"sqComplexSubnormalImaginary", square, C(1E-300, 1E-20), CPLX,
+         "(-1E-40,1.99997773437E-320)"},
+        {"sqComplexOrdinary", square, C(3, 4), CPLX, "(-7,24)"},
+        {"sqComplexInfinite", square, C(INFINITY, INFINITY), CPLX, "(NAN,INF)"},
         {"sqName", square, N("X"), ERR, ""},
         {"sqString", square, S("s"), ERR, ""},
         {"sqBinary", square, B(2), ERR, ""},
