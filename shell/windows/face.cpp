@@ -41,12 +41,12 @@ VirtualKey routingKey(std::uint16_t vk) {
 // WM_CHAR's parameters as a key event. The platform reports characters as
 // Unicode; the engine works in the display code page, so a character that
 // the code page lacks arrives without the character flag. Keys held with
-// Ctrl are no calculator keys: they arrive as nothing, never typed.
+// Ctrl say so: the routing never types them, and takes only Ctrl+-.
 KeyEvent keyEvent(MsgParam mp1, MsgParam mp2) {
     const std::uint16_t flags = platform::lowHalf(mp1);
     KeyEvent event;
     event.keyUp = flags & platform::KC_KEYUP;
-    if (flags & platform::KC_CTRL) return event;
+    event.ctrl = flags & platform::KC_CTRL;
     event.alt = flags & platform::KC_ALT;
     event.virtualKey = flags & platform::KC_VIRTUALKEY;
     event.vk = event.virtualKey ? routingKey(platform::highHalf(mp2)) : VK_NONE;
