@@ -76,14 +76,6 @@ void finish(Face& face, const RouteOutcome& outcome) {
     if (outcome.quit) switchOff(face);
 }
 
-bool handleKeyboard(Face& face, Msg msg, MsgParam mp1, MsgParam mp2) {
-    if (msg != platform::WM_CHAR) return false;
-    const RouteOutcome outcome = rirezi::handleKeyboard(face.calc, face.shell, keyEvent(mp1, mp2));
-    if (!outcome.handled) return false;
-    finish(face, outcome);
-    return true;
-}
-
 // Help Index and Help Contents both show the contents page; Help for Help
 // the page on using help. Each first makes the program's help file the one
 // for the next display. Without a help instance nothing happens.
@@ -144,6 +136,13 @@ void loadSequence(Face& face) {
 
 } // namespace
 
+bool faceKeyboard(Face& face, MsgParam mp1, MsgParam mp2) {
+    const RouteOutcome outcome = handleKeyboard(face.calc, face.shell, keyEvent(mp1, mp2));
+    if (!outcome.handled) return false;
+    finish(face, outcome);
+    return true;
+}
+
 void faceResized(Face& face) {
     fitDisplayFonts(face);
     rememberPlace(face, OwnWindow::Face, face.window);
@@ -190,7 +189,7 @@ void refreshDisplay(Face& face) {
 std::optional<MsgResult> faceMessages(Face& face, Hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
     switch (msg) {
     case platform::WM_CHAR:
-        if (handleKeyboard(face, msg, mp1, mp2)) return 0;
+        if (faceKeyboard(face, mp1, mp2)) return 0;
         break;
     case platform::WM_COMMAND: command(face, platform::lowHalf(mp1)); return 0;
     case platform::WM_CLOSE: closeFace(face); return 0;
