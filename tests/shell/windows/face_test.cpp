@@ -333,7 +333,7 @@ class FaceTest : public QObject, test::ProgramUnderTest {
     // The keypad counts as virtual keys: its digits and operators press
     // their keys, its Enter enters, and its decimal key runs "." even where
     // the layout makes it a comma; a comma typed on the main keyboard is
-    // typed as a comma. Keys with Ctrl do nothing.
+    // typed as a comma. Keys with Ctrl do nothing (but Ctrl+-, the +/- key).
     void keypadAndComma() {
         press(Qt::Key_1, Qt::KeypadModifier, "1");
         press(Qt::Key_Comma, Qt::KeypadModifier, ",");
