@@ -4,7 +4,10 @@
 // the display lines are well formed and agree with the stack and the
 // command line, and nothing typed is lost (a closed command line was read
 // whole unless ON or Escape abandoned it; a line that failed to enter kept
-// what it did not push).
+// what it did not push). The keyboard's "-" and "+" are typed into the line
+// exactly where the routing's rule says (after an exponent letter, inside an
+// unclosed "("), and run their keys elsewhere; characters held with Ctrl do
+// nothing but Ctrl+-.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +26,7 @@
 #include "objects/diagnostics.h"
 #include "objects/formats.h"
 #include "shell/core/key_routing.h"
+#include "shell/core/typed_signs.h"
 
 using namespace rirezi;
 using rirezi::fuzz::fail;
@@ -130,6 +134,42 @@ bool isEntryFailure(const std::string& message) {
     return message == INVALID_SYNTAX || message == STACK_FULL || message == EXPRESSION_TOO_LARGE;
 }
 
+// What a keyboard character found before it was routed.
+struct Typed {
+    int ch;
+    bool ctrl;
+    std::size_t cursor;
+    bool plain;     // no shift pending, alpha off, not between quotes
+    bool signTyped; // the routing's rule types a sign here
+};
+
+// A "-" or "+" where the rule types it went into the line at the cursor and
+// nothing else changed; with no shift or alpha and outside quotes, anywhere
+// else it ran its key, which never types it. Ctrl with any character but
+// "-" leaves everything as it was.
+void checkTypedCharacter(const Calculator& calc, const Before& before, const Typed& typed,
+                         const RouteOutcome& outcome) {
+    if (typed.ctrl) {
+        if (outcome.handled != (typed.ch == '-'))
+            fail("a Ctrl character", std::to_string(typed.ch));
+        if (typed.ch != '-' &&
+            (calc.entryActive != before.open || (before.open && calc.commandLine != before.line) ||
+             calc.stack.depth() != before.depth))
+            fail("a Ctrl character changed the calculator", std::to_string(typed.ch));
+        return;
+    }
+    if (typed.ch != '-' && typed.ch != '+') return;
+    std::string inserted = before.line;
+    if (before.open) inserted.insert(typed.cursor, 1, static_cast<char>(typed.ch));
+    const bool wasTyped = calc.entryActive && calc.commandLine == inserted;
+    if (typed.plain && typed.signTyped &&
+        (!wasTyped || calc.cursor != static_cast<std::int32_t>(typed.cursor + 1) ||
+         calc.stack.depth() != before.depth))
+        fail("a sign the rule types was not typed", before.line);
+    if (typed.plain && before.open && !typed.signTyped && wasTyped)
+        fail("a sign the rule does not type was typed", before.line);
+}
+
 void checkNothingLost(const Calculator& calc, const Before& before) {
     if (!before.open) return;
     // A line that reads whole and whose objects fit above the levels there
@@ -198,6 +238,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Before before{calc.entryActive, calc.commandLine, calc.stack.depth(),
                             calc.displayLines[0] + calc.displayLines[1],
                             (kind % 4 < 2 && plainOn) || (kind % 4 == 2 && arg == 27)};
+        // A character is held with Ctrl when bit 6 of its kind is set.
+        const Typed typed{arg, (kind & 0x40) != 0, static_cast<std::size_t>(calc.cursor),
+                          calc.shiftState == Shift::None && calc.alphaState == Alpha::Off &&
+                              !calc.inQuote,
+                          signTypedAtCursor(calc)};
         RouteOutcome outcome;
         switch (kind % 4) {
         case 0:
@@ -206,7 +251,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             KeyEvent e;
             e.character = true;
             e.ch = arg;
+            e.ctrl = typed.ctrl;
             outcome = handleKeyboard(calc, shell, e);
+            checkTypedCharacter(calc, before, typed, outcome);
             break;
         }
         case 3: {

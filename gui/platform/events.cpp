@@ -51,16 +51,18 @@ std::uint16_t virtualKey(int key) {
     return VK_NONE;
 }
 
-// The character of a key: its text, or for a letter held with Alt or Ctrl
-// (whose text may be a control code or nothing) the letter itself.
+// The character of a key: its text, or for a letter or the minus held with
+// Alt or Ctrl (whose text may be a control code or nothing) the letter or
+// the minus itself, on the main keyboard and the keypad.
 char16_t keyCharacter(const QKeyEvent& e) {
     const QString text = e.text();
     if (!text.isEmpty() && text[0].isPrint()) return text[0].unicode();
-    if ((e.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) && e.key() >= Qt::Key_A &&
-        e.key() <= Qt::Key_Z) {
+    const bool held = e.modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (held && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z) {
         const char16_t base = (e.modifiers() & Qt::ShiftModifier) ? u'A' : u'a';
         return char16_t(base + (e.key() - Qt::Key_A));
     }
+    if (held && e.key() == Qt::Key_Minus) return u'-';
     // Backspace, Tab, Enter and Esc carry their control codes as characters.
     if (!text.isEmpty() && !(e.modifiers() & Qt::ControlModifier)) {
         const char16_t c = text[0].unicode();

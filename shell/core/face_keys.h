@@ -82,5 +82,7 @@ const FaceKey* findFaceKey(int id);
 const FaceKey* faceKeyForCharacter(int ch);
 const FaceKey* faceKeyForVirtualKeyCharacter(int ch);
 const FaceKey* faceKeyForVirtualKey(VirtualKey vk);
+// The key a character typed with Ctrl held presses (Ctrl+- is +/-); null: none.
+const FaceKey* faceKeyForCtrlCharacter(int ch);
 
 } // namespace rirezi

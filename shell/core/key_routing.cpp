@@ -6,6 +6,7 @@
 #include "engine/stack_display.h"
 #include "shell/core/shell_key_rules.h"
 #include "shell/core/tool_buttons.h"
+#include "shell/core/typed_signs.h"
 
 namespace rirezi {
 
@@ -28,6 +29,15 @@ void escape(Calculator& calc) { pressPlain(calc, KEY_ON); }
 
 RouteOutcome handled() { return {true, false, false}; }
 
+// The keyboard's "+" or "-": typed where the sign belongs to the number or
+// the complex literal being typed, with no shift pending; its key otherwise.
+void signOrKey(Calculator& calc, int key, const char* sign) {
+    if (calc.shiftState == Shift::None && signTypedAtCursor(calc))
+        typePaste(calc, sign); // ends stack browsing first, as a key does
+    else
+        pressKey(calc, key);
+}
+
 // What the shell does itself for a key (shell/core/shell_key_rules.h).
 RouteOutcome runRule(Calculator& calc, const ShellRule& rule) {
     switch (rule.rule) {
@@ -48,6 +58,8 @@ RouteOutcome runRule(Calculator& calc, const ShellRule& rule) {
     case RULE_DEC:
     case RULE_OCT:
     case RULE_BIN: setBinaryBase(calc, rule.rule - RULE_HEX + 1); return handled();
+    case RULE_TYPED_PLUS: signOrKey(calc, rule.key, "+"); return handled();
+    case RULE_TYPED_MINUS: signOrKey(calc, rule.key, "-"); return handled();
     case SHELL_RULE_COUNT: break;
     }
     return {};
@@ -108,8 +120,19 @@ RouteOutcome routeClick(Calculator& calc, int id) {
     return handled();
 }
 
+// A character held with Ctrl presses the key it stands for (Ctrl+- the
+// +/- key), on the main keyboard and the keypad alike; other keys held
+// with Ctrl are no calculator keys.
+RouteOutcome ctrlKey(Calculator& calc, const KeyEvent& event) {
+    const FaceKey* key = event.character ? faceKeyForCtrlCharacter(event.ch) : nullptr;
+    if (!key) return {};
+    pressByKeyboard(calc, *key);
+    return handled();
+}
+
 RouteOutcome routeKeyboard(Calculator& calc, const KeyEvent& event) {
     if (event.keyUp) return {};
+    if (event.ctrl) return ctrlKey(calc, event);
     if (event.virtualKey && virtualKeyBranch(calc, event)) return handled();
     if (event.character) {
         characterBranch(calc, event.ch);

@@ -26,6 +26,11 @@ constexpr ShellRule SHELL_RULES[] = {
     {RULE_DEC,         BUTTON_DEC,      BY_CLICK,    0,          "DEC: shows binary integers in base 10", 0},
     {RULE_OCT,         BUTTON_OCT,      BY_CLICK,    0,          "OCT: shows binary integers in base 8", 0},
     {RULE_BIN,         BUTTON_BIN,      BY_CLICK,    0,          "BIN: shows binary integers in base 2", 0},
+    // The keyboard's "+" and "-" are typed after an exponent letter and
+    // inside an unclosed "(", and run their keys elsewhere; the keys'
+    // keyboard words say so.
+    {RULE_TYPED_PLUS,  KEY_PLUS,        BY_KEYBOARD, 0,          nullptr, 0},
+    {RULE_TYPED_MINUS, KEY_MINUS,       BY_KEYBOARD, 0,          nullptr, 0},
 };
 // clang-format on
 

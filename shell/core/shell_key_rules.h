@@ -3,7 +3,9 @@
 // (engine/keys.h): ENTER, the shifts, alpha, the stack browsing arrows, the
 // ► key's swap, OFF, EDIT, Escape and the base buttons. One table, which the
 // key routing dispatches on (shell/core/key_routing.cpp) and the tooltips
-// and the manual describe (shell/core/key_descriptions.cpp).
+// and the manual describe (shell/core/key_descriptions.cpp). The keyboard's
+// "-" and "+" have rules of their own too: they are typed where a sign
+// belongs to what is being typed (shell/core/typed_signs.h).
 
 #include <cstdint>
 
@@ -28,6 +30,8 @@ enum ShellRuleId : std::uint8_t {
     RULE_DEC,
     RULE_OCT,
     RULE_BIN,
+    RULE_TYPED_PLUS,
+    RULE_TYPED_MINUS,
     SHELL_RULE_COUNT
 };
 

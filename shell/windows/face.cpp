@@ -41,12 +41,12 @@ VirtualKey routingKey(std::uint16_t vk) {
 // WM_CHAR's parameters as a key event. The platform reports characters as
 // Unicode; the engine works in the display code page, so a character that
 // the code page lacks arrives without the character flag. Keys held with
-// Ctrl are no calculator keys: they arrive as nothing, never typed.
+// Ctrl say so: the routing never types them, and takes only Ctrl+-.
 KeyEvent keyEvent(MsgParam mp1, MsgParam mp2) {
     const std::uint16_t flags = platform::lowHalf(mp1);
     KeyEvent event;
     event.keyUp = flags & platform::KC_KEYUP;
-    if (flags & platform::KC_CTRL) return event;
+    event.ctrl = flags & platform::KC_CTRL;
     event.alt = flags & platform::KC_ALT;
     event.virtualKey = flags & platform::KC_VIRTUALKEY;
     event.vk = event.virtualKey ? routingKey(platform::highHalf(mp2)) : VK_NONE;
@@ -74,14 +74,6 @@ void finish(Face& face, const RouteOutcome& outcome) {
         refreshDisplay(face);
     }
     if (outcome.quit) switchOff(face);
-}
-
-bool handleKeyboard(Face& face, Msg msg, MsgParam mp1, MsgParam mp2) {
-    if (msg != platform::WM_CHAR) return false;
-    const RouteOutcome outcome = rirezi::handleKeyboard(face.calc, face.shell, keyEvent(mp1, mp2));
-    if (!outcome.handled) return false;
-    finish(face, outcome);
-    return true;
 }
 
 // Help Index and Help Contents both show the contents page; Help for Help
@@ -144,6 +136,13 @@ void loadSequence(Face& face) {
 
 } // namespace
 
+bool faceKeyboard(Face& face, MsgParam mp1, MsgParam mp2) {
+    const RouteOutcome outcome = handleKeyboard(face.calc, face.shell, keyEvent(mp1, mp2));
+    if (!outcome.handled) return false;
+    finish(face, outcome);
+    return true;
+}
+
 void faceResized(Face& face) {
     fitDisplayFonts(face);
     rememberPlace(face, OwnWindow::Face, face.window);
@@ -190,7 +189,7 @@ void refreshDisplay(Face& face) {
 std::optional<MsgResult> faceMessages(Face& face, Hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {
     switch (msg) {
     case platform::WM_CHAR:
-        if (handleKeyboard(face, msg, mp1, mp2)) return 0;
+        if (faceKeyboard(face, mp1, mp2)) return 0;
         break;
     case platform::WM_COMMAND: command(face, platform::lowHalf(mp1)); return 0;
     case platform::WM_CLOSE: closeFace(face); return 0;

@@ -47,6 +47,12 @@ int createFace(Face& face);
 // Copies the engine's display lines into the seven display fields.
 void refreshDisplay(Face& face);
 
+// A key typed on the face, or in a window beside it that passes its keys
+// on (the tool boxes), as WM_CHAR's parameters: the key routing as for the
+// face, then the display and what the key asked for (the editor, OFF).
+// False for a key the routing left alone.
+bool faceKeyboard(Face& face, MsgParam mp1, MsgParam mp2);
+
 // The three ways out. Exit (the menu, Alt+F4): the profile written when
 // saveOnExit is 1, the stack cleared, the program quits. OFF (right shift,
 // then ON): the same, but the stack is kept. Close (the window system's

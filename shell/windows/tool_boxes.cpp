@@ -1,5 +1,6 @@
 #include "shell/windows/tool_boxes.h"
 
+#include <memory>
 #include <span>
 
 #include "gui/control_classes.h"
@@ -91,10 +92,45 @@ void pressButton(Face& face, std::uint16_t id) {
     refreshDisplay(face);
 }
 
+// A key pressed while the box is active, taken by the face's keyboard
+// routing as if typed on the face; key releases and keys held with Alt
+// stay with the box.
+bool keyToFace(Face& face, MsgParam mp1, MsgParam mp2) {
+    if (lowHalf(mp1) & (KC_KEYUP | KC_ALT)) return false;
+    return faceKeyboard(face, mp1, mp2);
+}
+
+// The keys typed in the box go to the face before the box or its focused
+// button use them (Enter would press the close button, Space the focused
+// one). A key a button leaves goes on to the box as before, and is not
+// offered to the face a second time.
+void passKeysToFace(Face& face, Hwnd box) {
+    Platform& p = face.gui.platform;
+    auto fromButton = std::make_shared<bool>(false);
+    for (Hwnd button : p.children(box))
+        p.subclass(button,
+                   [&face, fromButton, previous = p.procedure(button)](Hwnd h, Msg m, MsgParam a,
+                                                                       MsgParam b) -> MsgResult {
+                       if (m != WM_CHAR) return previous(h, m, a, b);
+                       if (keyToFace(face, a, b)) return 1;
+                       *fromButton = true;
+                       const MsgResult result = previous(h, m, a, b);
+                       *fromButton = false;
+                       return result;
+                   });
+    p.subclass(box,
+               [&face, fromButton, previous = p.procedure(box)](Hwnd h, Msg m, MsgParam a,
+                                                                MsgParam b) -> MsgResult {
+                   if (m == WM_CHAR && !*fromButton && keyToFace(face, a, b)) return 1;
+                   return previous(h, m, a, b);
+               });
+}
+
 void loaded(Face& face, const ToolBox& box) {
     face.shell.windows[box.window].open = 1;
     const GuiWindow& w = referenceOf(face, box.window);
     addKeyTooltips(face.gui.platform, w.window, KeyWindow::ToolBox);
+    passKeysToFace(face, w.window);
     restorePlace(face, box.window, w);
 }
 

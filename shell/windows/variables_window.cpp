@@ -3,6 +3,7 @@
 #include "engine/variables.h"
 #include "gui/control_classes.h"
 #include "gui/window_protocol.h"
+#include "objects/calc_object.h"
 #include "shell/windows/own_windows.h"
 
 namespace rirezi {
@@ -27,13 +28,26 @@ DialogTemplate variablesTemplate() {
     return t;
 }
 
+// Between a variable's name and its value in the list.
+constexpr const char* NAME_VALUE_SEPARATOR = " = ";
+
+// The i-th newest variable as the list shows it: its name, the separator
+// and its value's text ("RATE = 2.5E+00"). The engine's variableText runs
+// the two together, so the entry is read here.
+std::string listedText(const Calculator& calc, int i) {
+    const CalcObject* entry = calc.variables.level(i);
+    if (!entry || entry->type != TYPE_NAME) return variableText(calc, i);
+    const auto& name = static_cast<const NameObject&>(*entry);
+    return name.name() + NAME_VALUE_SEPARATOR + (name.value() ? name.value()->toText() : "");
+}
+
 // Newest first, as variableText counts them.
 void fillList(Face& face) {
     face.shell.windows[OwnWindow::Variables].open = 1;
     GuiWindow list;
     findControl(face.gui, referenceOf(face, OwnWindow::Variables), list, VARIABLES_LIST, "Listbox");
     for (int i = 1; i <= variableCount(face.calc); ++i)
-        insertListItem(face.gui, list, LIT_END, variableText(face.calc, i));
+        insertListItem(face.gui, list, LIT_END, listedText(face.calc, i));
 }
 
 } // namespace

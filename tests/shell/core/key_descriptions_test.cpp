@@ -68,7 +68,9 @@ TEST(KeyDescriptions, ExactTooltips) {
          "+: adds levels 2 and 1\n"
          "Left shift, alpha + left shift: types \"{}\" and steps back between them\n"
          "Right shift, alpha + right shift: types \"::\" and steps back between them\n"
-         "Alpha: types +\nKeyboard: +"},
+         "Alpha: types +\n"
+         "Keyboard: + (typed into the command line after an exponent's E or inside an unclosed "
+         "\"(\")"},
         {"right arrow swaps alone", KEY_RIGHT,
          "Moves the cursor one character right; with no command line, SWAP: swaps levels 1 and 2\n"
          "Left shift: SWAP: swaps levels 1 and 2\n"
@@ -102,6 +104,11 @@ KeyEvent character(int ch) {
     e.ch = ch;
     return e;
 }
+KeyEvent withCtrl(int ch) {
+    KeyEvent e = character(ch);
+    e.ctrl = true;
+    return e;
+}
 KeyEvent virtualKey(VirtualKey vk) {
     KeyEvent e;
     e.virtualKey = true;
@@ -122,6 +129,7 @@ const Equivalent kEquivalents[] = {
     {KEY_DEL, virtualKey(VK_DELETE)}, {KEY_BACKSPACE, virtualKey(VK_BACKSPACE)},
     {KEY_LEFT, virtualKey(VK_LEFT)},  {KEY_RIGHT, virtualKey(VK_RIGHT)},
     {KEY_UP, virtualKey(VK_UP)},      {KEY_DOWN, virtualKey(VK_DOWN)},
+    {KEY_SIGN, withCtrl('-')},
 };
 
 // Two levels on the stack and a command line with the cursor inside it:

@@ -175,6 +175,75 @@ TEST_F(KeyRoutingTest, TypingAnExpressionOnTheKeyboard) {
     EXPECT_EQ(levelText(1), "'X+1'");
 }
 
+// The keyboard's "-" and "+" are typed into an open line right after the
+// exponent letter of a number and inside an unclosed "("; elsewhere, or
+// with a shift pending, they run their keys. The keypad's (a virtual key
+// bringing the character) follow the same rule.
+TEST(KeyRoutingSigns, TypedAfterAnExponentAndInsideAParenthesis) {
+    testing::CapturedDiagnostics diagnostics;
+    struct Row {
+        const char* line; // typed first, the cursor at its end
+        int left;         // then the cursor moved left this often
+        bool typed;       // the sign is typed, not run
+    };
+    const Row rows[] = {
+        {"5e", 0, true},     {"1E", 0, true},       {"1.5E", 0, true},  {"2.E", 0, true},
+        {"3 -4E", 0, true},  {"(1,", 0, true},      {"(1,2E", 0, true}, {"((1,2) (3,", 0, true},
+        {"(1,2)", 1, true},  {"1E2", 1, true},      {"12 3", 0, false}, {"1E5", 0, false},
+        {"(1,2)", 0, false}, {"X1E", 0, false},     {"#1E", 0, false},  {"E", 0, false},
+        {"1E 2", 1, false},  {"\"(\" 2", 0, false},
+    };
+    for (const Row& row : rows)
+        for (const char sign : {'-', '+'})
+            for (const bool keypad : {false, true}) {
+                SCOPED_TRACE(std::string(row.line) + " then " + sign + (keypad ? " (keypad)" : ""));
+                Calculator calc;
+                initCalculator(calc);
+                ShellState shell;
+                typeText(calc, "7");
+                enter(calc);
+                typeText(calc, row.line);
+                for (int i = 0; i < row.left; ++i)
+                    cursorLeft(calc);
+                std::string expected = calc.commandLine;
+                expected.insert(std::size_t(calc.cursor), 1, sign);
+                KeyEvent e;
+                e.character = !keypad;
+                e.virtualKey = keypad;
+                e.vk = keypad ? VK_OTHER : VK_NONE;
+                e.ch = sign;
+                ASSERT_TRUE(handleKeyboard(calc, shell, e).handled);
+                EXPECT_EQ(calc.entryActive && calc.commandLine == expected, row.typed);
+            }
+    // A shift pending: the key's shifted binding, as before ("-" with
+    // right shift types a pair of double quotes).
+    Calculator calc;
+    initCalculator(calc);
+    ShellState shell;
+    typeText(calc, "(1,");
+    clickKey(calc, shell, KEY_RIGHT_SHIFT);
+    handleKeyboard(calc, shell, {.character = true, .ch = '-'});
+    EXPECT_EQ(calc.commandLine, "(1,\"\"");
+}
+
+// Ctrl+- is the +/- key, on the main keyboard and the keypad; other
+// characters held with Ctrl do nothing.
+TEST_F(KeyRoutingTest, CtrlMinusChangesTheSign) {
+    typeText(calc, "12");
+    EXPECT_TRUE(handleKeyboard(calc, shell, {.character = true, .ch = '-', .ctrl = true}).handled);
+    EXPECT_EQ(calc.commandLine, "-12");
+    character(13);
+    const KeyEvent keypad{
+        .virtualKey = true, .vk = VK_OTHER, .character = true, .ch = '-', .ctrl = true};
+    EXPECT_TRUE(handleKeyboard(calc, shell, keypad).handled);
+    EXPECT_EQ(levelText(1), "12") << "NEG of level 1";
+    for (int ch : {int('a'), int('+'), int('1'), 13, 27})
+        EXPECT_FALSE(
+            handleKeyboard(calc, shell, {.character = true, .ch = ch, .ctrl = true}).handled);
+    EXPECT_FALSE(calc.entryActive);
+    EXPECT_EQ(calc.stack.depth(), 1);
+}
+
 TEST_F(KeyRoutingTest, ControlCharactersAndEscape) {
     for (int c : {9, 1, 8, 31, 127})
         character(c);

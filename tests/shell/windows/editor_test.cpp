@@ -446,7 +446,8 @@ class EditorTest : public QObject, test::ProgramUnderTest {
         QVERIFY(t->controls[2].style & platform::BS_HELP);
     }
 
-    // Stored as A, B, C: listed C first, each as its name and its value.
+    // Stored as A, B, C: listed C first, each as its name, " = " and its
+    // value (the engine's variableText runs them together: "C(3,4)").
     // The list is filled once; a second command leaves the one window;
     // Ok (1) and Close (0) both end it.
     void variablesListsNewestFirst_data() {
@@ -461,6 +462,7 @@ class EditorTest : public QObject, test::ProgramUnderTest {
             runCommand(calc, CMD_STO);
         }
         QCOMPARE(variableCount(calc), 3);
+        QCOMPARE(variableText(calc, 1), std::string("C(3,4)"));
         std::vector<std::string> items, itemsLater;
         int shown = 0;
         runVariables([&, this] {
@@ -477,7 +479,7 @@ class EditorTest : public QObject, test::ProgramUnderTest {
             else
                 gui->platform.send(variables().window, platform::WM_CLOSE);
         });
-        const std::vector<std::string> expected{"C(3,4)", "B2", "A1"};
+        const std::vector<std::string> expected{"C = (3,4)", "B = 2", "A = 1"};
         QCOMPARE(items, expected);
         QCOMPARE(itemsLater, expected);
         QCOMPARE(shown, 1);

@@ -333,7 +333,7 @@ class FaceTest : public QObject, test::ProgramUnderTest {
     // The keypad counts as virtual keys: its digits and operators press
     // their keys, its Enter enters, and its decimal key runs "." even where
     // the layout makes it a comma; a comma typed on the main keyboard is
-    // typed as a comma. Keys with Ctrl do nothing.
+    // typed as a comma. Keys with Ctrl do nothing (but Ctrl+-, the +/- key).
     void keypadAndComma() {
         press(Qt::Key_1, Qt::KeypadModifier, "1");
         press(Qt::Key_Comma, Qt::KeypadModifier, ",");
@@ -352,6 +352,40 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         QCOMPARE(calc.commandLine, std::string(","));
         press(Qt::Key_Escape, Qt::NoModifier, "\x1b");
         QCOMPARE(calc.entryActive, false);
+    }
+
+    // Ctrl+- is the +/- key, on the main keyboard and on the keypad, also
+    // where the key's text is a control code or nothing: it changes the
+    // sign of the number being typed, or negates level 1. The plain "-"
+    // after an exponent letter is typed.
+    void ctrlMinusChangesTheSign_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        const int ctrl = Qt::ControlModifier, keypad = Qt::ControlModifier | Qt::KeypadModifier;
+        QTest::newRow("main") << ctrl << "-";
+        QTest::newRow("main, no text") << ctrl << "";
+        QTest::newRow("keypad") << keypad << "-";
+        QTest::newRow("keypad, control code") << keypad << "\x1f";
+    }
+    void ctrlMinusChangesTheSign() {
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        const auto ctrlMinus = [&] {
+            press(Qt::Key_Minus, Qt::KeyboardModifiers(modifiers), text);
+        };
+        press(Qt::Key_1, Qt::NoModifier, "1");
+        press(Qt::Key_E, Qt::NoModifier, "e");
+        press(Qt::Key_Minus, Qt::NoModifier, "-");
+        press(Qt::Key_2, Qt::NoModifier, "2");
+        QCOMPARE(calc.commandLine, std::string("1e-2"));
+        ctrlMinus();
+        QCOMPARE(calc.commandLine, std::string("1e+2")); // the sign of the exponent
+        press(Qt::Key_Return, Qt::NoModifier, "\r");
+        QVERIFY2(lineText(3007).ends_with(" 100"), lineText(3007).c_str());
+        ctrlMinus();
+        QCOMPARE(calc.entryActive, false);
+        QVERIFY2(lineText(3007).ends_with(" -100"), lineText(3007).c_str());
+        QCOMPARE(calc.stack.depth(), 1);
     }
 
     // Help Index and Help Contents show the contents page, Help for Help

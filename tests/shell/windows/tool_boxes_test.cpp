@@ -367,6 +367,68 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
                  0);
     }
 
+    // After a click on one of its buttons a box is the active window: keys
+    // typed there act as on the face. Digits reach the command line, Enter
+    // enters it, Space types a blank and Escape abandons the line, and the
+    // box stays open; its buttons and close button work as before.
+    void typingInABoxReachesTheFace_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<int>("button");
+        QTest::newRow("BASE") << BOX_BASE << int(BUTTON_HEX);
+        QTest::newRow("PARTS") << BOX_PARTS << int(BUTTON_ABS);
+        QTest::newRow("HYP") << BOX_HYP << int(BUTTON_SINH);
+    }
+    void typingInABoxReachesTheFace() {
+        QFETCH(Box, box);
+        QFETCH(int, button);
+        calc.stack.push(std::make_unique<RealObject>(0));
+        redrawStack(calc, 1, 4);
+        bool stayedOpen = false;
+        QVERIFY(whileOpen(box, [&] {
+            clickBox(box, std::uint16_t(button));
+            QCOMPARE(calc.stack.depth(), 1);
+            // Where the keyboard's keys go in the box: its focused button
+            // (the close button), or the box itself when none has the focus.
+            QWidget* window = gui->platform.widget(reference(box).window);
+            QWidget* focused = window->focusWidget();
+            QVERIFY(focused && focused != window);
+            QWidget* target = focused;
+            const auto type = [&](int key, const QString& text) {
+                test::sendKey(target, key, Qt::NoModifier, text);
+            };
+            type(Qt::Key_1, "1");
+            type(Qt::Key_2, "2");
+            QCOMPARE(calc.commandLine, std::string("12"));
+            type(Qt::Key_Return, "\r");
+            QCOMPARE(calc.entryActive, false);
+            QCOMPARE(calc.stack.depth(), 2);
+            QCOMPARE(realAt(1), 12.0);
+            QVERIFY(QString::fromStdString(levelOne()).endsWith("12"));
+            type(Qt::Key_3, "3");
+            type(Qt::Key_Space, " ");
+            type(Qt::Key_4, "4");
+            QCOMPARE(calc.commandLine, std::string("3 4"));
+            type(Qt::Key_Escape, "\x1b");
+            QCOMPARE(calc.entryActive, false);
+            QCOMPARE(calc.stack.depth(), 2);
+            type(Qt::Key_Enter, ""); // the keypad's Enter: DUP
+            QCOMPARE(calc.stack.depth(), 3);
+            target = window;
+            type(Qt::Key_5, "5");
+            type(Qt::Key_Return, "\r");
+            QCOMPARE(calc.stack.depth(), 4);
+            QCOMPARE(realAt(1), 5.0);
+            type(Qt::Key_Backspace, "\b"); // DROP
+            QCOMPARE(calc.stack.depth(), 3);
+            stayedOpen = reference(box).window && gui->platform.isVisible(reference(box).window);
+            clickBox(box, std::uint16_t(button)); // the box's own button, as before
+            QCOMPARE(calc.stack.depth(), 3);
+            clickBox(box, 1);
+        }));
+        QVERIFY(stayedOpen);
+        QCOMPARE(reference(box).window, Hwnd(0));
+    }
+
     // The face's Close dismisses the open boxes without taking positions.
     void faceCloseDismissesTheBoxes() {
         QVERIFY(whileOpen(BOX_BASE, [&] {
