@@ -81,6 +81,9 @@ struct Calculator {
     bool commandLineShown = false;
     // Display lines 3 to 6 as the stack display last drew them.
     std::array<DrawnLevel, 4> drawnLevels;
+    // While the command words of a line being entered run, the stack lines
+    // are not redrawn: the entry draws them once the line has been read.
+    bool redrawHeld = false;
 
     ObjectStack stack;
     VariableList variables;
