@@ -2,6 +2,10 @@
  *
  * A command line is a sequence of object literals; each completed literal
  * is pushed at once, so the objects before an error stay on the stack.
+ * With a command hook, a command word standing where a literal could begin
+ * (engine/typed_names.h: SIN, +, DUP) is the token COMMAND, which runs the
+ * command through the hook there, so AND, OR and XOR at the top level are
+ * then commands rather than names.
  * Arithmetic exists only inside single quotes. The same grammar reads one
  * expression for fromText: the first token, made up by yylex from
  * state.mode, picks the start.
@@ -55,7 +59,7 @@ namespace rirezi {
 namespace {
 
 bool push(ParseState& state, CalcObject* object, bool lookaheadRead);
-bool runCommandWord(ParseState& state, int code, bool lookaheadRead);
+bool runWord(ParseState& state, int code, bool lookaheadRead);
 CalcObject* real(double value);
 CalcObject* complexNumber(double re, double im);
 CalcObject* binaryInteger(double value);
@@ -145,7 +149,7 @@ object:
   | STRING                                         { PUSH(stringLiteral($1)); }
   | NAME                                           { PUSH(nameLeaf($1)); }
   | word                                           { PUSH(wordName($1)); }
-  | COMMAND                                        { if (!runCommandWord(state, $1, yychar != TOK_YYEMPTY)) YYABORT; }
+  | COMMAND                                        { if (!runWord(state, $1, yychar != TOK_YYEMPTY)) YYABORT; }
   ;
 
 /* One part of a complex literal: a number with an optional sign. */
@@ -308,7 +312,7 @@ bool push(ParseState& state, CalcObject* object, bool lookaheadRead) {
 
 // A command word runs through the hook; the next literal begins after it,
 // as after a push. A failed command ends the parse with the word unread.
-bool runCommandWord(ParseState& state, int code, bool lookaheadRead) {
+bool runWord(ParseState& state, int code, bool lookaheadRead) {
     if (!state.commandHook(code)) {
         state.commandFailed = true;
         return false;

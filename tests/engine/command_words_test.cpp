@@ -272,5 +272,21 @@ TEST_F(CommandWordsTest, EveryObjectsTextEntersAsItselfWithoutRunningACommand) {
     }
 }
 
+// Binary integers whose digits spell a mode word (DEC, BIN's B, ...) in
+// every base the display writes them in.
+TEST_F(CommandWordsTest, BinaryIntegersEnterAsThemselvesInEveryBase) {
+    for (int base = 1; base <= 4; ++base) {
+        for (std::uint32_t value : {0xDECu, 0xADDu, 0xBu, 0xCu, 0u}) {
+            initCalculator(calc);
+            baseMode = base;
+            const std::string text = BinaryObject(value).toText();
+            typeText(calc, text + " " + text);
+            EXPECT_TRUE(enterLine(calc, "ENTER")) << text;
+            EXPECT_EQ(stackTexts(calc), (std::vector<std::string>{text, text}));
+            EXPECT_EQ(currentBinaryBase(calc), base) << text;
+        }
+    }
+}
+
 } // namespace
 } // namespace rirezi
