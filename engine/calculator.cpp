@@ -67,6 +67,7 @@ void initCalculator(Calculator& calc) {
     calc.angleState = AngleUnit::Radians;
     calc.viewLevel = 0;
     calc.commandLineShown = false;
+    calc.redrawHeld = false;
     calc.drawnLevels = {};
     calc.editTaken = {};
     calc.stack.clear();

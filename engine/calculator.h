@@ -90,6 +90,9 @@ struct Calculator {
     // Display lines 3 to 6 as the stack display last drew them.
     std::array<DrawnLevel, 4> drawnLevels;
     EditTaken editTaken;
+    // While the command words of a line being entered run, the stack lines
+    // are not redrawn: the entry draws them once the line has been read.
+    bool redrawHeld = false;
 
     ObjectStack stack;
     VariableList variables;

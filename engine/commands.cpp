@@ -129,14 +129,18 @@ NamedFunction functionNamed(std::string_view name) {
 }
 
 bool runCommand(Calculator& calc, CommandId id) {
+    return runCommandTitled(calc, id, commandEntry(id).name);
+}
+
+bool runCommandTitled(Calculator& calc, CommandId id, const std::string& title) {
     const Command& cmd = commandEntry(id);
     switch (cmd.wrapper) {
-    case WRAP_NULLARY: return runNullary(calc, cmd.nullary, cmd.name);
-    case WRAP_UNARY: return runUnary(calc, cmd.unary, cmd.name, TOO_FEW_ARGUMENTS);
+    case WRAP_NULLARY: return runNullary(calc, cmd.nullary, title);
+    case WRAP_UNARY: return runUnary(calc, cmd.unary, title, TOO_FEW_ARGUMENTS);
     case WRAP_BINARY:
-        if (cmd.taking) return runTaking(calc, cmd.taking, cmd.name, TOO_FEW_ARGUMENTS);
-        return runBinary(calc, cmd.binary, cmd.name, TOO_FEW_ARGUMENTS);
-    case WRAP_STORE: return runStore(calc, cmd.binary, cmd.name, TOO_FEW_ARGUMENTS);
+        if (cmd.taking) return runTaking(calc, cmd.taking, title, TOO_FEW_ARGUMENTS);
+        return runBinary(calc, cmd.binary, title, TOO_FEW_ARGUMENTS);
+    case WRAP_STORE: return runStore(calc, cmd.binary, title, TOO_FEW_ARGUMENTS);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 // in the table.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/calculator.h"
@@ -54,5 +55,8 @@ const Command* findFunction(std::string_view name);
 
 // Runs the command through its wrapper; false when it showed an error.
 bool runCommand(Calculator& calc, CommandId id);
+// runCommand with `title` in place of the name text, where the wrapper
+// shows it (an error's title; the text typed into a quoted entry).
+bool runCommandTitled(Calculator& calc, CommandId id, const std::string& title);
 
 } // namespace rirezi

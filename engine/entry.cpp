@@ -6,6 +6,7 @@
 
 #include "engine/parser.h"
 #include "engine/stack_display.h"
+#include "engine/typed_names.h"
 #include "engine/wrappers.h"
 #include "objects/edit_text.h"
 #include "objects/operators.h"
@@ -49,9 +50,11 @@ bool quotesBefore(const std::string& line, std::size_t cursor) {
     return inside;
 }
 
-// A line that did not parse (or whose objects found the stack full): the
-// text from the first literal not pushed stays open, the cursor where the
-// parser stopped, and lines 0 and 1 show why.
+// A line that did not parse (or whose objects found the stack full, or one
+// of whose command words failed): the text from the first literal not
+// pushed (the failed command's word) stays open, the cursor where the
+// parser stopped, and lines 0 and 1 show why; a failed command has shown
+// its own error.
 void keepUnread(Calculator& calc, const ParseOutcome& read, const std::string& title) {
     const std::string& line = calc.commandLine;
     const std::size_t start = std::min<std::size_t>(std::max(read.literalStart, 0), line.size());
@@ -63,7 +66,7 @@ void keepUnread(Calculator& calc, const ParseOutcome& read, const std::string& t
     const char* message = read.stackFull                  ? STACK_FULL
                           : read.result == PARSE_OVERFLOW ? EXPRESSION_TOO_LARGE
                                                           : INVALID_SYNTAX;
-    showError(calc, title, message);
+    if (!read.commandFailed) showError(calc, title, message);
     redrawEntry(calc);
 }
 
@@ -230,10 +233,26 @@ void exponentKey(Calculator& calc) {
 
 namespace {
 
+// A command word of the line being entered runs as its key would with no
+// command line open; the objects before it are on the stack already. The
+// stack lines are drawn once, when the whole line has been read, so a long
+// pasted line costs no redraw per command.
+bool runWordOfLine(Calculator& calc, int code) {
+    calc.entryActive = false;
+    calc.inQuote = false;
+    calc.redrawHeld = true;
+    const bool ran = runCommandWord(calc, code);
+    calc.redrawHeld = false;
+    calc.entryActive = true;
+    return ran;
+}
+
 // ENTER without its redraw; false when the line stays open with an error.
 bool parseAndClose(Calculator& calc, const std::string& title) {
     if (calc.entryActive) {
-        const ParseOutcome read = parseLine(calc.stack, calc.commandLine + " ");
+        const ParseOutcome read =
+            parseLine(calc.stack, calc.commandLine + " ", {},
+                      [&calc](int code) { return runWordOfLine(calc, code); });
         if (read.result != PARSE_OK || read.stackFull) {
             keepUnread(calc, read, title);
             return false;

@@ -24,6 +24,13 @@ enum ParseMode : int { PARSE_LINE, PARSE_EXPRESSION };
 // Receives "parse error" or "parser stack overflow".
 using ParseErrorHook = std::function<void(const char*)>;
 
+// Runs the command a command word of the line stands for (a TypedCode of
+// engine/typed_names.h), on the stack the parse pushes to, with the objects
+// before the word already pushed; false when the command failed, which ends
+// the parse there. Without a hook a line has no command words: every word
+// is read as an object, as before commands could be typed.
+using CommandHook = std::function<bool(int code)>;
+
 // The working state of one parse, shared by the grammar and the lexer. A
 // parse makes its own and drops it when done; only the lexer's tests make
 // one themselves.
@@ -45,6 +52,9 @@ struct ParseState {
     ObjectStack* stack = nullptr;
     // Set when a push found the stack full; the parse then stops.
     bool stackFull = false;
+    // Runs the line's command words; set when one failed (the parse stops).
+    CommandHook commandHook;
+    bool commandFailed = false;
 
     ParseMode mode = PARSE_LINE;
     bool startSent = false; // the start token has been handed out
@@ -58,6 +68,10 @@ struct ParseOutcome {
     // A push found the stack full and the parse stopped there (PARSE_ERROR,
     // with no hook message).
     bool stackFull = false;
+    // A command word's command failed and the parse stopped there
+    // (PARSE_ERROR, with no hook message): literalStart is where the word
+    // begins, stopPosition where it ends. The command showed its own error.
+    bool commandFailed = false;
     // Where the first literal not pushed begins: after a failed parse the
     // text from here on is what was not read onto the stack.
     std::int32_t literalStart = 0;
@@ -71,8 +85,11 @@ struct ParseOutcome {
 // PARSE_OVERFLOW like the parser's own stack running out. An unterminated
 // string, a "." without a digit and a "#" that begins no binary literal are
 // errors: the text after them is never ignored. Nothing of the parse,
-// and no pointer into the text, is kept afterwards.
-ParseOutcome parseLine(ObjectStack& stack, const std::string& text, ParseErrorHook errorHook = {});
+// and no pointer into the text, is kept afterwards. With a command hook,
+// each command word (engine/typed_names.h) standing where an object could
+// begin is handed to the hook instead of being read as an object.
+ParseOutcome parseLine(ObjectStack& stack, const std::string& text, ParseErrorHook errorHook = {},
+                       CommandHook commandHook = {});
 
 // Reads one expression: a new top node over what the text holds (the root
 // of an expression, or a single leaf). Null when the text is not exactly

@@ -2,6 +2,10 @@
  *
  * A command line is a sequence of object literals; each completed literal
  * is pushed at once, so the objects before an error stay on the stack.
+ * With a command hook, a command word standing where a literal could begin
+ * (engine/typed_names.h: SIN, +, DUP) is the token COMMAND, which runs the
+ * command through the hook there, so AND, OR and XOR at the top level are
+ * then commands rather than names.
  * Arithmetic exists only inside single quotes. The same grammar reads one
  * expression for fromText: the first token, made up by yylex from
  * state.mode, picks the start.
@@ -38,6 +42,7 @@ struct ParseState;
 
 #include "engine/lexer.h"
 #include "engine/parser.h"
+#include "engine/typed_names.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
 
@@ -54,6 +59,7 @@ namespace rirezi {
 namespace {
 
 bool push(ParseState& state, CalcObject* object, bool lookaheadRead);
+bool runWord(ParseState& state, int code, bool lookaheadRead);
 CalcObject* real(double value);
 CalcObject* complexNumber(double re, double im);
 CalcObject* binaryInteger(double value);
@@ -95,6 +101,7 @@ using namespace rirezi;
 %token <text> STRING 266 NAME 267
 %token AND 268 OR 269 XOR 270
 %token START_LINE START_EXPRESSION
+%token <token> COMMAND
 
 %type <object> expr
 %type <number> part
@@ -142,6 +149,7 @@ object:
   | STRING                                         { PUSH(stringLiteral($1)); }
   | NAME                                           { PUSH(nameLeaf($1)); }
   | word                                           { PUSH(wordName($1)); }
+  | COMMAND                                        { if (!runWord(state, $1, yychar != TOK_YYEMPTY)) YYABORT; }
   ;
 
 /* One part of a complex literal: a number with an optional sign. */
@@ -206,12 +214,47 @@ static_assert(sameToken(TOK_NAME, rirezi::TOKEN_NAME));
 static_assert(sameToken(TOK_AND, rirezi::TOKEN_AND) && sameToken(TOK_OR, rirezi::TOKEN_OR));
 static_assert(sameToken(TOK_XOR, rirezi::TOKEN_XOR));
 
+namespace {
+
+// The characters the lexer reads as blanks.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// A command word where the next object would begin: the whole word up to
+// the next blank, standing after a blank or at the start of the text, when
+// it spells a command. Only where a new object begins (literalPending), so
+// never inside quotes, a complex number or a string, and only with a hook.
+int commandWordAt(rirezi::ParseState& state, YYSTYPE* value) {
+    if (state.mode != rirezi::PARSE_LINE || !state.commandHook || !state.literalPending) return 0;
+    std::int32_t start = state.position;
+    while (isBlank(state.input[start]))
+        ++start;
+    if (start > 0 && !isBlank(state.input[start - 1])) return 0;
+    std::int32_t end = start;
+    while (state.input[end] != '\0' && !isBlank(state.input[end]))
+        ++end;
+    const int code = rirezi::commandWordCode(
+        std::string_view(state.input + start, static_cast<std::size_t>(end - start)));
+    if (code == rirezi::NOT_A_COMMAND) return 0;
+    state.tokenStart = start;
+    state.position = end;
+    value->token = code;
+    return TOK_COMMAND;
+}
+
+} // namespace
+
 // The first token is made up from the parse mode; the rest come from the
 // lexer, whose heap texts the grammar then owns.
 int yylex(YYSTYPE* value, rirezi::ParseState& state) {
     if (!state.startSent) {
         state.startSent = true;
         return state.mode == rirezi::PARSE_LINE ? TOK_START_LINE : TOK_START_EXPRESSION;
+    }
+    if (const int command = commandWordAt(state, value)) {
+        state.literalStart = state.tokenStart;
+        state.literalPending = false;
+        state.lookahead = command;
+        return command;
     }
     rirezi::LexValue lexed;
     const int token = rirezi::nextToken(state, lexed);
@@ -258,6 +301,20 @@ bool push(ParseState& state, CalcObject* object, bool lookaheadRead) {
     ObjectPtr owned(object);
     if (!state.stack || !state.stack->push(std::move(owned))) {
         state.stackFull = true;
+        return false;
+    }
+    if (lookaheadRead)
+        state.literalStart = state.tokenStart;
+    else
+        state.literalPending = true;
+    return true;
+}
+
+// A command word runs through the hook; the next literal begins after it,
+// as after a push. A failed command ends the parse with the word unread.
+bool runWord(ParseState& state, int code, bool lookaheadRead) {
+    if (!state.commandHook(code)) {
+        state.commandFailed = true;
         return false;
     }
     if (lookaheadRead)
@@ -341,14 +398,17 @@ int runParse(ParseState& state) {
 
 } // namespace
 
-ParseOutcome parseLine(ObjectStack& stack, const std::string& text, ParseErrorHook errorHook) {
+ParseOutcome parseLine(ObjectStack& stack, const std::string& text, ParseErrorHook errorHook,
+                       CommandHook commandHook) {
     ParseState state;
     state.errorHook = std::move(errorHook);
+    state.commandHook = std::move(commandHook);
     state.input = text.c_str();
     state.stack = &stack;
     state.mode = PARSE_LINE;
     const int result = runParse(state);
-    return {result, state.stackFull, state.literalStart, state.position, state.errorCount};
+    return {result,         state.stackFull, state.commandFailed, state.literalStart,
+            state.position, state.errorCount};
 }
 
 AlgebraicPtr fromText(const std::string& text) {

@@ -105,6 +105,7 @@ std::string stackLine(const Calculator& calc, int level, bool marked) {
 }
 
 void redrawStack(Calculator& calc, int first, int count) {
+    if (calc.redrawHeld) return;
     if (count >= 4) {
         drawLevel(calc, 6, first, calc.viewLevel != 0);
         calc.commandLineShown = false;

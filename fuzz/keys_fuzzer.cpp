@@ -3,11 +3,11 @@
 // virtual keys. After every step the calculator's invariants must hold:
 // the display lines are well formed and agree with the stack and the
 // command line, and nothing typed is lost (a closed command line was read
-// whole unless ON or Escape abandoned it; a line that failed to enter kept
-// what it did not push). The keyboard's "-" and "+" are typed into the line
-// exactly where the routing's rule says (after an exponent letter, inside an
-// unclosed "("), and run their keys elsewhere; characters held with Ctrl do
-// nothing but Ctrl+-.
+// whole unless ON or Escape abandoned it; a line that failed to enter, or
+// one of whose command words failed, kept what it did not read). The
+// keyboard's "-" and "+" are typed into the line exactly where the routing's
+// rule says (after an exponent letter, inside an unclosed "("), and run their
+// keys elsewhere; characters held with Ctrl do nothing but Ctrl+-.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -179,15 +179,28 @@ void checkNothingLost(const Calculator& calc, const Before& before) {
     // only when it closed, not after every key typed into it.
     bool enteredWhole = false;
     if (!calc.entryActive) {
+        // The line's command words are read as the entry reads them, each
+        // taken as run and done (counted, not run).
         ObjectStack scratch;
-        const bool parsesWhole = parseLine(scratch, before.line + " ").result == PARSE_OK;
+        int commandWords = 0;
+        const bool parsesWhole = parseLine(scratch, before.line + " ", {}, [&](int) {
+                                     ++commandWords;
+                                     return true;
+                                 }).result == PARSE_OK;
         // Closed: the whole line was read. It must read whole on its own.
         if (!before.abandons && !parsesWhole)
             fail("a line that does not parse was closed", before.line);
-        enteredWhole = parsesWhole && before.depth + scratch.depth() <= STACK_CAPACITY;
+        // The depth the objects reach is known only without commands among them.
+        enteredWhole =
+            parsesWhole && (commandWords > 0 || before.depth + scratch.depth() <= STACK_CAPACITY);
     }
     const std::string errorLines = calc.displayLines[0] + calc.displayLines[1];
-    if (!enteredWhole && errorLines != before.errorLines && isEntryFailure(calc.displayLines[1])) {
+    // A command word of the line that failed shows its own error, and the
+    // line stays open from that word.
+    const bool commandFailedInLine =
+        calc.entryActive && calc.displayLines[0].find(" Error:") != std::string::npos;
+    if (!enteredWhole && errorLines != before.errorLines &&
+        (isEntryFailure(calc.displayLines[1]) || commandFailedInLine)) {
         // This key failed to enter the line: the rest stays open.
         const std::string& rest = calc.commandLine;
         if (!calc.entryActive || rest.empty() || before.line.size() < rest.size() ||

@@ -1,6 +1,7 @@
 // Arbitrary bytes as a command line. Besides crashes, leaks and undefined
 // behaviour, checks that every object the parse pushed reads back from its
-// own text as one object showing the same text.
+// own text as one object showing the same text, read as ENTER reads it:
+// with command words, none of which the text of an object may hold.
 #include <cstdint>
 #include <string>
 
@@ -15,9 +16,15 @@ using rirezi::fuzz::fail;
 
 namespace {
 
-// A command line as ENTER reads it: with one blank appended.
-int parseInto(ObjectStack& stack, const std::string& text) {
-    return parseLine(stack, text + " ").result;
+// A command line as ENTER reads it: with one blank appended, its command
+// words counted in `commandWords` (taken as run, none is run).
+int parseInto(ObjectStack& stack, const std::string& text, int& commandWords) {
+    return parseLine(stack, text + " ", {},
+                     [&commandWords](int) {
+                         ++commandWords;
+                         return true;
+                     })
+        .result;
 }
 
 } // namespace
@@ -39,12 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (text.find('\0') != std::string::npos) text.resize(text.find('\0'));
 
     ObjectStack stack;
-    parseInto(stack, text);
+    int lineWords = 0;
+    parseInto(stack, text, lineWords);
     for (int level = 1; level <= stack.depth(); ++level) {
         const std::string shown = stack.level(level)->toText();
         ObjectStack again;
-        int result = parseInto(again, shown);
+        int commandWords = 0;
+        int result = parseInto(again, shown, commandWords);
         if (result != PARSE_OK || again.depth() != 1) fail("object text does not read back", shown);
+        if (commandWords != 0) fail("object text runs a command", shown);
         if (again.level(1)->toText() != shown)
             fail("object text reads back differently", shown + " -> " + again.level(1)->toText());
         if (again.level(1)->type != stack.level(level)->type)

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "engine/calculator.h"
+#include "engine/entry.h"
 #include "engine/variables.h"
+#include "shell/core/face_code_page.h"
 #include "shell/core/key_routing.h"
 
 namespace rirezi {
@@ -36,6 +38,7 @@ class Session {
                 typeChar(static_cast<unsigned char>(c));
             return true;
         }
+        if (action == "paste") return paste(arg);
         if (action == "show" && arg.empty()) return show();
         if (action == "vars" && arg.empty()) return vars();
         error = "unknown action \"" + std::string(action) + "\"";
@@ -84,6 +87,16 @@ class Session {
         event.character = true;
         event.ch = c;
         after(handleKeyboard(calc_, shell_, event));
+        return true;
+    }
+
+    // The text as Paste types it: into the command line, operators and all,
+    // none of its characters pressing a key.
+    bool paste(std::string_view text) {
+        const std::string typed = typeableOnly(codePageText(text));
+        if (typed.empty()) return true; // nothing to type: the line stays as it is
+        typePaste(calc_, typed);
+        endKey(calc_);
         return true;
     }
 

@@ -207,6 +207,11 @@ std::string commandsPage() {
         "command and the error on the top two lines of the display until the next key. The "
         "results here are those of the "
         "starting modes: radians, the standard number format, binary integers in decimal.</p>\n"
+        "<p>Each command also runs by its name typed into the command line, spelled as its "
+        "heading here: when the line is entered, <tt>30 SIN</tt> takes the sine of 30, and "
+        "<tt>3 4 * 5 +</tt> leaves 17. A name in quotes (<tt>'SIN'</tt>) stays a name. "
+        "<a href=\"contents.html#commandwords\">Typing a command</a> lists the other "
+        "spellings and the stack and mode words.</p>\n"
         "<p>";
     for (int i = 0; i < COMMAND_COUNT; ++i) {
         const std::string name = commandName(CommandId(i));

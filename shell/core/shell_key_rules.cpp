@@ -8,7 +8,7 @@ namespace {
 
 // clang-format off
 constexpr ShellRule SHELL_RULES[] = {
-    {RULE_ENTER,       KEY_ENTER,       BY_BOTH,     0,          "ENTER: enters the command line onto the stack; with none open, DUP: copies level 1", 0},
+    {RULE_ENTER,       KEY_ENTER,       BY_BOTH,     0,          "ENTER: enters the command line onto the stack, running the commands named in it (30 SIN); with none open, DUP: copies level 1", 0},
     {RULE_RIGHT_SHIFT, KEY_RIGHT_SHIFT, BY_CLICK,    0,          "Right shift: the next key does its function written in cyan; press again to cancel", 0},
     {RULE_LEFT_SHIFT,  KEY_LEFT_SHIFT,  BY_CLICK,    0,          "Left shift: the next key does its function written in orange; press again to cancel", 0},
     {RULE_ALPHA,       KEY_ALPHA,       BY_CLICK,    0,          "Alpha: the next key types its letter; pressed twice, alpha stays on; a third time, off", 0},

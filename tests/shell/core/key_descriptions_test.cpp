@@ -62,7 +62,8 @@ TEST(KeyDescriptions, ExactTooltips) {
         {"digit", KEY_7,
          "Types 7\nAlpha + left shift: types `\nAlpha + right shift: types \xC2\xAA\nKeyboard: 7"},
         {"enter", KEY_ENTER,
-         "ENTER: enters the command line onto the stack; with none open, DUP: copies level 1\n"
+         "ENTER: enters the command line onto the stack, running the commands named in it (30 "
+         "SIN); with none open, DUP: copies level 1\n"
          "Keyboard: Enter or keypad Enter"},
         {"same function merged", KEY_PLUS,
          "+: adds levels 2 and 1\n"

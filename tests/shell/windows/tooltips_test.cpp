@@ -128,8 +128,9 @@ class TooltipsTest : public QObject, test::ProgramUnderTest {
                            << "Types 2\nAlpha + left shift: types <\n"
                               "Alpha + right shift: types >\nKeyboard: 2";
         QTest::newRow("ENTER") << 1
-                               << "ENTER: enters the command line onto the stack; with none "
-                                  "open, DUP: copies level 1\nKeyboard: Enter or keypad Enter";
+                               << "ENTER: enters the command line onto the stack, running the "
+                                  "commands named in it (30 SIN); with none open, DUP: copies "
+                                  "level 1\nKeyboard: Enter or keypad Enter";
     }
     void exactTooltips() {
         QFETCH(int, id);
