@@ -189,10 +189,7 @@ ProfileOutcome replaceFile(const std::string& path, std::string_view bytes) {
     return failure(problemOf(error), error, target);
 }
 
-} // namespace
-
-namespace {
-
+// Opens the file at path as a profile: its absolute path and its values.
 ProfileOutcome openFile(const std::string& path, std::string& absolute,
                         std::optional<ProfileValues>& values) {
     if (path.empty()) return failure(Problem::SystemError, ENOENT, path);
