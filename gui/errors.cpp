@@ -75,6 +75,7 @@ std::string loadMessageText(Gui& gui, const MessageRecord& message) {
     std::string text = gui.platform.messageText(gui.messageFile, message.number).value_or("");
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
         text.pop_back();
+    if (text.empty()) return std::string(message.fallback);
     return text;
 }
 

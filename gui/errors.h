@@ -26,10 +26,12 @@ enum ErrorCode : std::uint32_t {
 };
 
 // A message of the message file and the style of the box that shows it; the
-// number is also the box's window id.
+// number is also the box's window id. The fallback is the text shown when
+// the message file does not give the message.
 struct MessageRecord {
     std::uint32_t number = 0;
     std::uint32_t style = 0; // MB_ buttons and icon
+    std::string_view fallback = {};
 };
 
 // "No Error" ... "Thread not started"; "Unknown error" for any other code.
@@ -49,7 +51,8 @@ std::uint16_t showMessage(Gui& gui, const GuiWindow& window, const MessageRecord
                           std::string_view caption, std::string_view text);
 
 // The text of the message's number in the current message file, without
-// trailing carriage returns and line feeds; empty when there is none.
+// trailing carriage returns and line feeds; the message's fallback when the
+// file is missing or unreadable, lacks the number or gives it empty.
 std::string loadMessageText(Gui& gui, const MessageRecord& message);
 
 // The trace line for a message of window name, or nothing for the messages

@@ -1,8 +1,11 @@
 #include "store/message_file.h"
 
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <fcntl.h>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rirezi::store {
 
@@ -32,23 +35,61 @@ void limitText(std::string& text) {
     text.resize(cut);
 }
 
+// The bytes of a regular file of at most MESSAGE_FILE_LIMIT bytes. Opened
+// without blocking and refused unless regular, so that a pipe or a device
+// of that name cannot stop the program or fill its memory.
+std::optional<std::string> readWhole(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        std::size_t(info.st_size) <= MESSAGE_FILE_LIMIT)
+        bytes.emplace();
+    char buffer[16384];
+    while (bytes) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) break;
+        if (n < 0 || bytes->size() + std::size_t(n) > MESSAGE_FILE_LIMIT) // or it grew
+            bytes.reset();
+        else
+            bytes->append(buffer, std::size_t(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// The next line of bytes from at, without its line feed; false at the end.
+bool nextLine(std::string_view bytes, std::size_t& at, std::string_view& line) {
+    if (at >= bytes.size()) return false;
+    std::size_t end = bytes.find('\n', at);
+    if (end == std::string_view::npos) end = bytes.size();
+    line = bytes.substr(at, end - at);
+    at = end + 1;
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> readMessage(const std::string& path, std::uint32_t number) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    const std::optional<std::string> bytes = readWhole(path);
+    if (!bytes) return std::nullopt;
     std::optional<std::string> text;
     bool inMessage = false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string_view line;
+    std::size_t at = 0;
+    while (nextLine(*bytes, at, line)) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::size_t start = 0;
         if (auto n = messageStart(line, start)) {
             if (text) break; // the next message ends ours
             inMessage = *n == number;
-            if (inMessage) text = line.substr(start) + '\n';
+            if (inMessage) text = std::string(line.substr(start)) + '\n';
         } else if (inMessage && !line.empty() && (line[0] == ' ' || line[0] == '\t')) {
-            *text += line.substr(1) + '\n';
+            *text += line.substr(1);
+            *text += '\n';
+            if (text->size() > MESSAGE_TEXT_LIMIT + 4) break; // cut below in any case
         } else if (!line.empty() && line[0] != '#') {
             inMessage = false; // a stray line ends a message
             if (text) break;

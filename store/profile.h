@@ -8,7 +8,14 @@
 // that a crash or a kill leaves the old profile or the new one, never half
 // of one. A file that is not a regular file, is larger than
 // PROFILE_SIZE_LIMIT or whose paths pass PROFILE_PATHS_LIMIT cannot be
-// opened: nothing is read from it and nothing is written over it.
+// opened: nothing is read from it and nothing is written over it. A file
+// the user may not write is not replaced. A replaced file keeps its owner
+// and mode as far as the system lets the program set them.
+//
+// A save killed part way leaves its temporary file (the profile's name and
+// six characters); the next save in that folder removes those older than
+// STALE_TEMPORARY_SECONDS, leaving younger ones to the saves that may still
+// be writing them.
 
 #include <cstdint>
 #include <map>
@@ -26,15 +33,43 @@ using ProfileHandle = std::uint32_t;
 // Far more than any profile holds (the program's own takes under 1 KiB).
 inline constexpr std::size_t PROFILE_SIZE_LIMIT = 1 << 20;
 
+inline constexpr int STALE_TEMPORARY_SECONDS = 60;
+
+// Why a profile could not be opened or saved.
+enum class ProfileProblem : std::uint8_t {
+    None,              // opened, or saved (or there was nothing to save)
+    NotAFile,          // a folder, a pipe or a device has the profile's name
+    TooLarge,          // the file, or what would be written, passes PROFILE_SIZE_LIMIT
+    Unreadable,        // the file cannot be read, or its paths pass PROFILE_PATHS_LIMIT
+    NotWritable,       // the user may not write the file
+    FolderNotWritable, // no file can be made in its folder (permissions, read-only disk)
+    DiskFull,          // no room left on the disk, or the user's quota is spent
+    FileSizeLimit,     // the file would pass the largest size the process may write
+    SystemError,       // any other failure of the system; error says which
+};
+
+// The answer of an open or a save: the problem, the system's error number
+// of the call that failed (0 when no call failed), and the file's path as
+// it was meant to be opened or saved.
+struct ProfileOutcome {
+    ProfileProblem problem = ProfileProblem::None;
+    int error = 0;
+    std::string path;
+
+    bool ok() const { return problem == ProfileProblem::None; }
+};
+
 class ProfileStore {
   public:
     // A file that does not exist is created empty; 0 when it cannot be
-    // opened or created.
-    ProfileHandle open(const std::string& path);
-    // False when the changes could not be written, or would make the file
-    // larger than PROFILE_SIZE_LIMIT; the old file then stays. A profile
-    // that was only read is not written again.
-    bool close(ProfileHandle profile);
+    // opened or created, and then outcome (when given) says why.
+    ProfileHandle open(const std::string& path, ProfileOutcome* outcome = nullptr);
+    // Closes the profile and writes its changes; says why they could not be
+    // written, or why the file would pass PROFILE_SIZE_LIMIT; the old file
+    // then stays. A profile that was only read is not written again.
+    ProfileOutcome commit(ProfileHandle profile);
+    // commit's answer as whether it saved.
+    bool close(ProfileHandle profile) { return commit(profile).ok(); }
     std::optional<std::string> read(ProfileHandle profile, const std::string& app,
                                     const std::string& key) const;
     bool write(ProfileHandle profile, const std::string& app, const std::string& key,

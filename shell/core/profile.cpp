@@ -150,10 +150,11 @@ void readProfile(Calculator& calc, ShellState& shell) {
     profiles.close(p.handle);
 }
 
-void writeProfile(const Calculator&, const ShellState& shell) {
+store::ProfileOutcome writeProfile(const Calculator&, const ShellState& shell) {
     store::ProfileStore profiles;
-    const OpenProfile p{profiles, profiles.open(PROFILE_FILE)};
-    if (!p.handle) return;
+    store::ProfileOutcome opened;
+    const OpenProfile p{profiles, profiles.open(PROFILE_FILE, &opened)};
+    if (!p.handle) return opened;
     writeShort(p, shell, SAVE_ON_EXIT_KEY);
     writePlaces(p, shell);
     writeShort(p, shell, WIDTH_KEY);
@@ -161,7 +162,7 @@ void writeProfile(const Calculator&, const ShellState& shell) {
     writeText(p, DIGITS_TEXT_KEY, shell.digitsText);
     for (const ShortKey& key : {BASE_KEY, FORMAT_KEY, ANGLE_KEY})
         writeShort(p, shell, key);
-    profiles.close(p.handle);
+    return profiles.commit(p.handle);
 }
 
 } // namespace rirezi

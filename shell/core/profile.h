@@ -12,6 +12,7 @@
 
 #include "engine/calculator.h"
 #include "shell/core/shell_state.h"
+#include "store/profile.h"
 
 namespace rirezi {
 
@@ -27,7 +28,8 @@ void readProfile(Calculator& calc, ShellState& shell);
 
 // Writes the 24 keys from `shell`; a key the file refuses does not stop the
 // others. The calculator is not read: the profile holds what the settings
-// dialog accepted, not the running modes.
-void writeProfile(const Calculator& calc, const ShellState& shell);
+// dialog accepted, not the running modes. Answers whether the file was
+// saved, and when not, why (store/profile.h).
+store::ProfileOutcome writeProfile(const Calculator& calc, const ShellState& shell);
 
 } // namespace rirezi

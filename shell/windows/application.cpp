@@ -1,6 +1,7 @@
 #include "shell/windows/application.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <string_view>
 #include <unistd.h>
@@ -54,6 +55,10 @@ bool answeredFromTheCommandLine(int argc, char** argv) {
 
 int runApplication(int argc, char** argv) {
     if (answeredFromTheCommandLine(argc, argv)) return 0;
+    // A limit on the size of the files the program writes (ulimit -f) makes
+    // a save of the profile fail as a write, which the program reports,
+    // instead of killing it.
+    std::signal(SIGXFSZ, SIG_IGN);
     platform::Platform::setApplicationId(APPLICATION_ID);
     QApplication qt(argc, argv);
     // The framework, which keeps the arguments; the window that had the

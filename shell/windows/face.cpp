@@ -3,6 +3,7 @@
 #include "engine/calculator.h"
 #include "gui/control_classes.h"
 #include "gui/default_handling.h"
+#include "gui/errors.h"
 #include "gui/help.h"
 #include "gui/window_protocol.h"
 #include "shell/core/face_code_page.h"
@@ -13,14 +14,23 @@
 #include "shell/windows/face_menu.h"
 #include "shell/windows/key_tooltips.h"
 #include "shell/windows/own_windows.h"
+#include "shell/windows/program_messages.h"
 
 namespace rirezi {
 
 namespace {
 
-// The profile, read once as the face is loaded and written by Save.
+// The profile, read once as the face is loaded and written by Save and at
+// the ways out. A save that failed says so in an error box owned by the
+// face, which names the file and the reason; at a way out the program
+// ends once the box is closed.
 void readSavedProfile(Face& face) { readProfile(face.calc, face.shell); }
-void saveProfile(Face& face) { writeProfile(face.calc, face.shell); }
+void saveProfile(Face& face) {
+    const store::ProfileOutcome saved = writeProfile(face.calc, face.shell);
+    if (saved.ok()) return;
+    const MessageRecord message = errorMessage(ProgramMessage(saveFailureMessage(saved.problem)));
+    showMessage(face.gui, face.window, message, "Error", saveFailureText(face.gui, saved));
+}
 
 // The routing's virtual keys from the platform's.
 VirtualKey routingKey(std::uint16_t vk) {

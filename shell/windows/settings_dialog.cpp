@@ -208,8 +208,8 @@ bool isFormatButton(std::uint16_t id) {
 
 // ---- The OK sequence --------------------------------------------------------
 
-void showRefusal(Face& face, std::uint32_t number) {
-    const MessageRecord message{number, MB_OK | MB_ERROR};
+void showRefusal(Face& face, ProgramMessage number) {
+    const MessageRecord message = errorMessage(number);
     showMessage(face.gui, dialog(face), message, "Error", loadMessageText(face.gui, message));
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "shell/windows/face.h"
+#include "shell/windows/program_messages.h" // MESSAGE_BAD_LENGTH, the refusals OK shows
 
 namespace rirezi {
 
@@ -36,10 +37,6 @@ enum : std::uint16_t {
     SETTINGS_CYLINDRICAL = 3084,
     SETTINGS_SPHERICAL = 3085,
 };
-
-// Messages of the message file the dialog shows when OK refuses a value.
-inline constexpr std::uint32_t MESSAGE_BAD_LENGTH = 1;
-inline constexpr std::uint32_t MESSAGE_BAD_DISPLAY_WIDTH = 2;
 
 // Adds the dialog's template to the program's resources (once).
 void addSettingsTemplate(platform::Platform& platform);

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <iostream>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "tests/gui/support.h"
 
@@ -173,6 +174,33 @@ class ErrorBoxes : public QObject {
         QCOMPARE(loadMessageText(*world->gui, {1, 0}), std::string("beside the program"));
         writeFile("RIREZI.msg", "1: in the current folder\n");
         QCOMPARE(loadMessageText(*world->gui, {1, 0}), std::string("in the current folder"));
+    }
+
+    // A message file that gives no text for the message: the message's own
+    // fallback instead of an empty box. A pipe and /dev/zero as the message
+    // file answer at once, as no message file.
+    void fallbackWithoutTheMessage_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("no message file") << "none";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("no such number") << "other";
+        QTest::newRow("empty message") << "blank";
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("/dev/zero") << "zero";
+    }
+    void fallbackWithoutTheMessage() {
+        QFETCH(QString, kind);
+        if (kind == "empty") writeFile("RIREZI.msg", "");
+        if (kind == "other") writeFile("RIREZI.msg", "2: Another.\n");
+        if (kind == "blank") writeFile("RIREZI.msg", "1:\n");
+        if (kind == "pipe") QCOMPARE(::mkfifo("RIREZI.msg", 0644), 0);
+        if (kind == "zero") useMessageFile(*world->gui, "/dev/zero");
+        const MessageRecord message{1, MB_OK | MB_ERROR, "Built in."};
+        QCOMPARE(loadMessageText(*world->gui, message), std::string("Built in."));
+        QCOMPARE(loadMessageText(*world->gui, {1, MB_OK}), std::string());
+        writeFile("other.msg", "1: From the file.\n");
+        useMessageFile(*world->gui, "other.msg");
+        QCOMPARE(loadMessageText(*world->gui, message), std::string("From the file."));
     }
 
     void otherMessageFileAndBack() {

@@ -1,9 +1,12 @@
 // The message file's reader: message starts, continued lines, comments, the
-// end of a message, and the cut to MESSAGE_TEXT_LIMIT bytes.
+// end of a message, the cut to MESSAGE_TEXT_LIMIT bytes, and names that
+// are no regular file of at most MESSAGE_FILE_LIMIT bytes.
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "store/message_file.h"
 #include "tests/support/working_folder.h"
@@ -43,6 +46,33 @@ TEST(MessageFileTest, ReadsTheMessageOfItsNumber) {
         EXPECT_EQ(readMessage("RIREZI.msg", c.number), c.text);
     }
     EXPECT_EQ(readMessage("absent.msg", 1), std::nullopt);
+}
+
+// A pipe would block a reader for good, /dev/zero would fill its memory,
+// a folder reads as nothing: each is no message file, at once. So is a
+// file over MESSAGE_FILE_LIMIT bytes.
+TEST(MessageFileTest, OnlyABoundedRegularFileIsRead) {
+    testing::WorkingFolder folder;
+    ASSERT_EQ(::mkfifo("pipe.msg", 0644), 0);
+    ASSERT_EQ(::mkdir("folder.msg", 0755), 0);
+    ASSERT_TRUE(testing::putFile("big.msg", "1: A\n"));
+    ASSERT_EQ(::truncate("big.msg", off_t(MESSAGE_FILE_LIMIT) + 1), 0);
+    ASSERT_TRUE(testing::putFile("limit.msg", "1: A\n"));
+    ASSERT_EQ(::truncate("limit.msg", off_t(MESSAGE_FILE_LIMIT)), 0);
+    ASSERT_EQ(::symlink("/dev/zero", "zero.msg"), 0);
+    for (const char* path :
+         {"pipe.msg", "/dev/zero", "zero.msg", "/dev/null", "folder.msg", "big.msg"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(readMessage(path, 1), std::nullopt);
+    }
+    EXPECT_EQ(readMessage("limit.msg", 1), "A\n");
+}
+
+// A message of one line of a megabyte is cut as any other.
+TEST(MessageFileTest, AVeryLongLineIsCut) {
+    testing::WorkingFolder folder;
+    ASSERT_TRUE(testing::putFile("RIREZI.msg", "1: " + std::string(MESSAGE_FILE_LIMIT - 8, 'y')));
+    EXPECT_EQ(readMessage("RIREZI.msg", 1), std::string(MESSAGE_TEXT_LIMIT, 'y'));
 }
 
 } // namespace
