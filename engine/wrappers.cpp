@@ -55,8 +55,9 @@ bool runNullary(Calculator& calc, NullaryOp op, const std::string& name) {
     return ran;
 }
 
-// A result the operation refuses leaves the argument as it was, without a
-// message: that is no error.
+// An argument the operation refuses is put back, and the command says so as
+// the two-argument commands do: without the message the key would seem to
+// do nothing.
 bool runUnary(Calculator& calc, UnaryOp op, const std::string& name, const std::string& tooFew) {
     if (const LineFirst line = closeLineFirst(calc, name, true); line != LineFirst::Run)
         return notRun(line);
@@ -67,7 +68,13 @@ bool runUnary(Calculator& calc, UnaryOp op, const std::string& name, const std::
     } else {
         ObjectPtr x = calc.stack.pop();
         ObjectPtr result = op(*x);
-        calc.stack.push(isError(*result) ? std::move(x) : std::move(result));
+        if (isError(*result)) {
+            calc.stack.push(std::move(x));
+            showError(calc, name, BAD_ARGUMENT_TYPE);
+            ran = false;
+        } else {
+            calc.stack.push(std::move(result));
+        }
     }
     redrawStack(calc, 1, 4);
     return ran;

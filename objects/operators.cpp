@@ -336,6 +336,10 @@ ObjectPtr powerTaking(ObjectPtr& a, ObjectPtr& b) {
 }
 
 ObjectPtr combineTaking(OperatorKind kind, ObjectPtr left, ObjectPtr right) {
+    return combineKeeping(kind, left, right);
+}
+
+ObjectPtr combineKeeping(OperatorKind kind, ObjectPtr& left, ObjectPtr& right) {
     if (!left || !right) return makeError();
     const TakingMaker take(left, right, false);
     const CalcObject& a = *left;

@@ -20,6 +20,9 @@ ObjectPtr inverse(const CalcObject& x);
 // the caller gives up: a symbolic result is built from them directly and not
 // copied. Used by evaluation, which copies only its final value.
 ObjectPtr combineTaking(OperatorKind kind, ObjectPtr left, ObjectPtr right);
+// As combineTaking, but operands the operator refuses stay with the caller
+// as they were; only a symbolic result takes them over.
+ObjectPtr combineKeeping(OperatorKind kind, ObjectPtr& left, ObjectPtr& right);
 
 // The five operators as commands, on operands the stack gave up (TakingOp):
 // a symbolic result is built from the operands themselves, with the

@@ -106,11 +106,8 @@ std::string keysPage() {
 
 // ---- Commands -------------------------------------------------------------
 
-constexpr const char* LEFT_AS_IT_WAS = "left as it was";
-
 // What the command leaves after `line` was typed: level 1's text, or the
-// error it shows. A one-argument command leaves an argument it does not
-// take on level 1 without a message.
+// error it shows.
 std::string outcome(CommandId id, const std::string& line) {
     Calculator calc;
     initCalculator(calc);
@@ -118,10 +115,6 @@ std::string outcome(CommandId id, const std::string& line) {
         typeText(calc, line);
         enter(calc);
     }
-    const Command& cmd = commandEntry(id);
-    if (cmd.wrapper == WRAP_UNARY && calc.stack.depth() > 0 &&
-        isError(*cmd.unary(*calc.stack.level(1))))
-        return LEFT_AS_IT_WAS;
     const int before = calc.stack.depth();
     const bool ran = runCommand(calc, id);
     endKey(calc);
@@ -202,8 +195,7 @@ std::string commandsPage() {
     std::string body =
         "<p>Every command with what it does, what it takes from the stack, the keys that run "
         "it, an example and its results for arguments of each kind. A command first enters an "
-        "open command line. A command of one argument leaves an argument it does not take on "
-        "level 1 as it was. Any other error leaves the arguments on the stack and shows the "
+        "open command line. An error leaves the arguments on the stack and shows the "
         "command and the error on the top two lines of the display until the next key. The "
         "results here are those of the "
         "starting modes: radians, the standard number format, binary integers in decimal.</p>\n"

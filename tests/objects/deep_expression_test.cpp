@@ -100,9 +100,8 @@ std::string nestedNegationText(std::uint32_t height) {
     return "'" + repeated("-(X+", levels) + "X" + repeated(")", levels) + "'";
 }
 
-// 'SIN(SIN(...SIN(0)...))'.
-ObjectPtr nestedCalls(std::uint32_t height) {
-    ObjectPtr expr = num(0);
+// 'SIN(SIN(...SIN(0)...))', and the same around a name.
+ObjectPtr nestedCallsAround(ObjectPtr expr, std::uint32_t height) {
     while (expressionHeight(*expr) < height) {
         std::vector<ObjectPtr> args;
         args.push_back(std::move(expr));
@@ -110,8 +109,13 @@ ObjectPtr nestedCalls(std::uint32_t height) {
     }
     return expr;
 }
+ObjectPtr nestedCalls(std::uint32_t height) { return nestedCallsAround(num(0), height); }
 std::string nestedCallsText(std::uint32_t height) {
     return "'" + repeated("SIN(", height - 1) + "0" + repeated(")", height - 1) + "'";
+}
+ObjectPtr nestedCallsOfName(std::uint32_t height) { return nestedCallsAround(name("X"), height); }
+std::string nestedCallsOfNameText(std::uint32_t height) {
+    return "'" + repeated("SIN(", height - 1) + "X" + repeated(")", height - 1) + "'";
 }
 
 // 'MAX(1;1;...;1)': the separators hang in a chain as deep as the list.
@@ -169,9 +173,11 @@ const Shape kShapes[] = {
     {"symbolicSum", symbolicSum, symbolicSumText, MAX_EXPRESSION_DEPTH - 1, TYPE_ALGEBRAIC, nullptr,
      true},
     {"rightPower", rightPower, rightPowerText, MAX_EXPRESSION_DEPTH, TYPE_REAL, "1", false},
-    {"nestedNegation", nestedNegation, nestedNegationText, MAX_EXPRESSION_DEPTH, TYPE_ERROR, "",
-     false},
+    {"nestedNegation", nestedNegation, nestedNegationText, MAX_EXPRESSION_DEPTH, TYPE_ALGEBRAIC,
+     nullptr, false},
     {"nestedCalls", nestedCalls, nestedCallsText, MAX_EXPRESSION_DEPTH, TYPE_REAL, "0", false},
+    {"nestedCallsOfName", nestedCallsOfName, nestedCallsOfNameText, MAX_EXPRESSION_DEPTH,
+     TYPE_ALGEBRAIC, nullptr, false},
     {"longArgumentList", longArgumentList, longArgumentListText, MAX_EXPRESSION_DEPTH, TYPE_ERROR,
      "", false},
 };

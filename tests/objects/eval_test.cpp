@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/commands.h"
 #include "objects/algebraic_object.h"
 #include "objects/diagnostics.h"
 #include "objects/eval.h"
@@ -20,6 +21,7 @@ namespace {
 
 ObjectPtr name(const char* n) { return std::make_unique<NameObject>(n); }
 ObjectPtr num(double v) { return std::make_unique<RealObject>(v); }
+ObjectPtr cplx(double re, double im) { return std::make_unique<ComplexObject>(re, im); }
 ObjectPtr bin(ObjectPtr l, OperatorKind k, ObjectPtr r) {
     return buildBinary(std::move(l), std::move(r), k);
 }
@@ -46,13 +48,40 @@ TEST_F(EvalTest, Expressions) {
         {"equationRebuilt", bin(num(2), OP_EQUATION, num(3)), TYPE_ALGEBRAIC, "'2=3'"},
         {"equationComputesSides", bin(bin(num(1), OP_ADD, num(1)), OP_EQUATION, name("X")),
          TYPE_ALGEBRAIC, "'2=X'"},
-        {"negationRejected", buildUnary(name("X"), OP_NEG), TYPE_ERROR, ""},
-        {"comparisonRejected", bin(name("A"), OP_GT, name("B")), TYPE_ERROR, ""},
-        {"powerOfNameRejected", bin(name("X"), OP_POW, num(2)), TYPE_ERROR, ""},
+        // A name without a value keeps the node it stands in, where the
+        // operator or function cannot take it as it is.
+        {"negationOfNameKept", buildUnary(name("X"), OP_NEG), TYPE_ALGEBRAIC, "'-X'"},
+        {"negationOfSumKept", buildUnary(bin(name("X"), OP_ADD, num(1)), OP_NEG), TYPE_ALGEBRAIC,
+         "'-(X+1)'"},
+        {"comparisonOfNamesKept", bin(name("A"), OP_GT, name("B")), TYPE_ALGEBRAIC, "'A >B'"},
+        {"comparisonComputesSides", bin(bin(num(1), OP_ADD, num(1)), OP_LT, name("B")),
+         TYPE_ALGEBRAIC, "'2<B'"},
+        {"powerOfName", bin(name("X"), OP_POW, num(2)), TYPE_ALGEBRAIC, "'X^2'"},
+        {"powerOfNameByComplexKept", bin(name("X"), OP_POW, cplx(1, 2)), TYPE_ALGEBRAIC,
+         "'X^(1,2)'"},
+        {"nameOverZeroKept", bin(name("X"), OP_DIV, num(0)), TYPE_ALGEBRAIC, "'X/0'"},
+        // A negation is the value NEG gives: its operand times -1.
+        {"negationOfReal", buildUnary(num(2), OP_NEG), TYPE_REAL, "-2"},
+        {"negationOfComplex", buildUnary(cplx(1, -2), OP_NEG), TYPE_COMPLEX, "(-1,2)"},
+        {"negatedExponent", bin(num(2), OP_POW, buildUnary(num(1), OP_NEG)), TYPE_REAL, "0.5"},
+        {"sumWithNegation", bin(num(3), OP_ADD, buildUnary(num(2), OP_NEG)), TYPE_REAL, "1"},
+        {"callOfNegation", call("SIN", buildUnary(num(1), OP_NEG)), TYPE_REAL, "-0.841470984808"},
+        {"negationOfCall", buildUnary(call("SIN", num(0)), OP_NEG), TYPE_REAL, "0"},
+        // 1000 (1 + 0.05/12)^-360, as a loan formula writes it.
+        {"loanFactor",
+         bin(num(1000), OP_MUL,
+             bin(bin(num(1), OP_ADD, bin(num(0.05), OP_DIV, num(12))), OP_POW,
+                 buildUnary(num(360), OP_NEG))),
+         TYPE_REAL, "223.826595641"},
+        // What no operator or function computes is an error.
+        {"comparisonOfNumbersRejected", bin(num(2), OP_GT, num(1)), TYPE_ERROR, ""},
+        {"divisionByZeroRejected", bin(num(1), OP_DIV, num(0)), TYPE_ERROR, ""},
+        {"rejectedInsideNegation", buildUnary(bin(num(2), OP_GT, num(1)), OP_NEG), TYPE_ERROR, ""},
+        {"rejectedComplexArgument", call("ASINH", cplx(1, 2)), TYPE_ERROR, ""},
         {"innerSumFirst", bin(bin(num(1), OP_ADD, num(2)), OP_ADD, name("X")), TYPE_ALGEBRAIC,
          "'3+X'"},
-        {"productWithNameRejected", bin(bin(num(1), OP_ADD, num(2)), OP_MUL, name("X")), TYPE_ERROR,
-         ""},
+        {"productWithName", bin(bin(num(1), OP_ADD, num(2)), OP_MUL, name("X")), TYPE_ALGEBRAIC,
+         "'3*X'"},
         {"callOfZero", call("SIN", num(0)), TYPE_REAL, "0"},
         {"callTwoArguments", call("%", num(200), num(15)), TYPE_REAL, "30"},
         {"callOfName", call("SIN", name("X")), TYPE_ALGEBRAIC, "'SIN(X)'"},
@@ -60,7 +89,10 @@ TEST_F(EvalTest, Expressions) {
          TYPE_ALGEBRAIC, nullptr},
         {"unknownFunction", call("NOSUCH", num(1)), TYPE_ERROR, ""},
         {"wrongArgumentCount", call("SIN", num(1), num(2)), TYPE_ERROR, ""},
-        {"rejectedArgument", call("SIN", bin(name("A"), OP_GT, name("B"))), TYPE_ERROR, ""},
+        {"callOfKeptComparison", call("SIN", bin(name("A"), OP_GT, name("B"))), TYPE_ALGEBRAIC,
+         "'SIN(A >B)'"},
+        {"callRefusingExpressionKept", call("ASINH", name("X")), TYPE_ALGEBRAIC, "'ASINH(X)'"},
+        {"nestedCallsOfName", call("COS", call("SIN", name("X"))), TYPE_ALGEBRAIC, "'COS(SIN(X))'"},
         {"andOfReals", bin(num(2), OP_AND, num(3)), TYPE_REAL, "1"},
     };
     for (Row& row : rows) {
@@ -71,6 +103,33 @@ TEST_F(EvalTest, Expressions) {
             EXPECT_EQ(result->toText(), row.text);
         }
     }
+}
+
+// A function applied to an argument without a value is built from the
+// evaluated argument, and reads as the command leaves it on the stack: the
+// function's own form (SQ gives '(X+1)^2', EXP 'e^(X+1)'), or its call
+// where the command does not take an expression.
+TEST_F(EvalTest, FunctionOfAnExpressionAsTheCommandGivesIt) {
+    int forms = 0;
+    for (int id = 0; id < COMMAND_COUNT; ++id) {
+        const Command& cmd = commandEntry(static_cast<CommandId>(id));
+        if ((cmd.wrapper != WRAP_UNARY && cmd.wrapper != WRAP_BINARY) || cmd.taking) continue;
+        std::string fn = cmd.name;
+        if (fn.ends_with("()")) fn.resize(fn.size() - 2);
+        SCOPED_TRACE(fn);
+        ObjectPtr argument = bin(name("X"), OP_ADD, bin(num(1), OP_ADD, num(2)));
+        ObjectPtr expr = cmd.unary ? call(fn.c_str(), std::move(argument))
+                                   : call(fn.c_str(), std::move(argument), num(4));
+        ObjectPtr value = evalObject(*expr);
+        ObjectPtr sum = bin(name("X"), OP_ADD, num(3));
+        ObjectPtr command = cmd.unary ? cmd.unary(*sum) : cmd.binary(*sum, RealObject(4));
+        const std::string kept = cmd.unary ? "'" + fn + "(X+3)'" : "'" + fn + "(X+3;4)'";
+        ASSERT_EQ(value->type, TYPE_ALGEBRAIC);
+        EXPECT_EQ(value->toText(), isError(*command) ? kept : command->toText());
+        forms += value->toText() != kept;
+    }
+    // 10^ writes '10^(X+3)' as its call reads.
+    EXPECT_EQ(forms, 8) << "EXP, SQ, INV, EVAL, XROOT, AND, OR and XOR have forms of their own";
 }
 
 TEST_F(EvalTest, OnlyExpressionsAreEvaluated) {
