@@ -251,11 +251,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Before before{calc.entryActive, calc.commandLine, calc.stack.depth(),
                             calc.displayLines[0] + calc.displayLines[1],
                             (kind % 4 < 2 && plainOn) || (kind % 4 == 2 && arg == 27)};
-        // A character is held with Ctrl when bit 6 of its kind is set.
-        const Typed typed{arg, (kind & 0x40) != 0, static_cast<std::size_t>(calc.cursor),
+        // A character is held with Ctrl when bit 6 of its kind is set. The
+        // sign rule reads the line up to the cursor, so it is asked only for
+        // a sign typed: asked at every step, a long line would make a
+        // session quadratic.
+        const bool ctrl = (kind & 0x40) != 0;
+        const bool sign = kind % 4 == 2 && !ctrl && (arg == '-' || arg == '+');
+        const Typed typed{arg, ctrl, static_cast<std::size_t>(calc.cursor),
                           calc.shiftState == Shift::None && calc.alphaState == Alpha::Off &&
                               !calc.inQuote,
-                          signTypedAtCursor(calc)};
+                          sign && signTypedAtCursor(calc)};
         RouteOutcome outcome;
         switch (kind % 4) {
         case 0:
