@@ -32,8 +32,23 @@ using rirezi::fuzz::fail;
 namespace {
 
 std::filesystem::path folder;
+std::filesystem::path startFolder; // where the fuzzer was started
+
+// With -jobs or -workers, libFuzzer starts each job with its output sent to
+// fuzz-N.log in the current folder, which by then is this run's own: the
+// logs go back to where the fuzzer was started before the folder goes.
+void keepJobLogs() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("fuzz-", 0) != 0 || !name.ends_with(".log")) continue;
+        std::filesystem::copy_file(entry.path(), startFolder / name,
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+    }
+}
 
 void removeFolder() {
+    keepJobLogs();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
@@ -43,6 +58,7 @@ void enterOwnFolder() {
     std::string pattern =
         ((::access(shm.c_str(), W_OK) == 0) ? shm : std::filesystem::temp_directory_path()) /
         "rirezi-profile-fuzz-XXXXXX";
+    startFolder = std::filesystem::current_path();
     if (!::mkdtemp(pattern.data()) || ::chdir(pattern.c_str()) != 0) fail("folder", pattern);
     folder = pattern;
     std::atexit(removeFolder);
