@@ -84,6 +84,7 @@ void accept(Face& face) {
     std::string edited;
     getTextProperty(face.gui, edited, textField(face));
     enterEdited(face.calc, codePageText(edited));
+    endKey(face.calc); // OK ends as a key does: its error lasts until the next key
     refreshDisplay(face);
     closeWindow(face, OwnWindow::Editor);
 }
@@ -92,6 +93,7 @@ void accept(Face& face) {
 // typed is entered.
 void cancel(Face& face) {
     cancelEdit(face.calc);
+    endKey(face.calc);
     refreshDisplay(face);
     closeWindow(face, OwnWindow::Editor);
 }

@@ -15,6 +15,7 @@
 #include "gui/control_classes.h"
 #include "gui/window_protocol.h"
 #include "objects/real_object.h"
+#include "shell/core/key_routing.h"
 #include "shell/core/profile.h"
 #include "shell/windows/about_box.h"
 #include "shell/windows/editor_window.h"
@@ -198,8 +199,13 @@ class EditorTest : public QObject, test::ProgramUnderTest {
         QCOMPARE(stackText(), stackAfter.toStdString());
         QCOMPARE(calc.entryActive, lineAfter != "-");
         if (lineAfter != "-") QCOMPARE(calc.commandLine, lineAfter.toStdString());
-        if (QTest::currentDataTag() == QByteArray("unreadableTextStaysInTheLine"))
+        if (QTest::currentDataTag() == QByteArray("unreadableTextStaysInTheLine")) {
             QVERIFY(calc.displayLines[1].find("Invalid Syntax") != std::string::npos);
+            // The Editor's OK ended like a key: the next key rebuilds the
+            // lines its error took.
+            clickKey(calc, shell, KEY_SPACE);
+            QCOMPARE(calc.displayLines[1].find("Invalid Syntax"), std::string::npos);
+        }
         QCOMPARE(calc.editRequested, false);
     }
 
