@@ -52,7 +52,6 @@ constexpr ShortKey BASE_KEY = {"basemode", &ShellState::baseSetting};
 constexpr ShortKey FORMAT_KEY = {"Formatmode", &ShellState::formatSetting};
 constexpr ShortKey ANGLE_KEY = {"anglemode", &ShellState::angleSetting};
 
-constexpr std::int16_t DEFAULT_WIDTH = 23;
 constexpr const char* DEFAULT_WIDTH_TEXT = "23";
 constexpr const char* DEFAULT_DIGITS_TEXT = "9";
 
@@ -120,6 +119,13 @@ void applyAngle(Calculator& calc, std::int16_t setting) {
     setAngleUnit(calc, ANGLE_UNITS[setting - 1]);
 }
 
+// A width out of range (another program's, or a hand-edited file) would
+// draw no readable display; it is kept in its field and the display uses
+// the default width.
+void applyWidth(Calculator& calc, std::int16_t setting) {
+    setDisplayWidth(calc, isDisplayWidth(setting) ? setting : DEFAULT_DISPLAY_WIDTH);
+}
+
 void readModes(OpenProfile p, Calculator& calc, ShellState& shell) {
     readShort(p, shell, BASE_KEY);
     if (shell.baseSetting >= 1 && shell.baseSetting <= 4) setBinaryBase(calc, shell.baseSetting);
@@ -138,9 +144,9 @@ void readProfile(Calculator& calc, ShellState& shell) {
     if (!p.handle) return;
     readShort(p, shell, SAVE_ON_EXIT_KEY);
     readPlaces(p, shell);
-    shell.displayWidthSetting = DEFAULT_WIDTH;
+    shell.displayWidthSetting = DEFAULT_DISPLAY_WIDTH;
     readShort(p, shell, WIDTH_KEY);
-    setDisplayWidth(calc, shell.displayWidthSetting);
+    applyWidth(calc, shell.displayWidthSetting);
     shell.displayWidthText.clear();
     shell.digitsText.clear();
     if (!readText(p, WIDTH_TEXT_KEY, shell.displayWidthText))

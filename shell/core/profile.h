@@ -20,10 +20,12 @@ inline constexpr const char* PROFILE_FILE = "RIREZI.INI";
 inline constexpr const char* PROFILE_APP = "RIREZI";
 
 // Reads the 24 keys into `shell` and applies what they say: the display
-// width (23 when absent), and the base, format and angle modes when their
-// values are in range. The two texts become "23" and "9" when absent. An
-// out-of-range mode stays in its field and changes no running mode. The
-// digit count is left alone: the settings dialog sets it.
+// width (23 when absent or outside 22 to 49), and the base, format and
+// angle modes when their values are in range. The two texts become "23"
+// and "9" when absent. An out-of-range mode stays in its field and changes
+// no running mode; an out-of-range width stays in its field while the
+// display uses 23. Both are written back as they were read. The digit
+// count is left alone: the settings dialog sets it.
 void readProfile(Calculator& calc, ShellState& shell);
 
 // Writes the 24 keys from `shell`; a key the file refuses does not stop the

@@ -31,6 +31,16 @@ struct WindowState {
     bool operator==(const WindowState&) const = default;
 };
 
+// The display widths the settings dialog accepts. A stored width outside
+// them stays in displayWidthSetting (and goes back to the profile as it
+// came) while the display draws DEFAULT_DISPLAY_WIDTH columns.
+inline constexpr int MIN_DISPLAY_WIDTH = 22, MAX_DISPLAY_WIDTH = 49;
+inline constexpr int DEFAULT_DISPLAY_WIDTH = 23;
+
+constexpr bool isDisplayWidth(int width) {
+    return width >= MIN_DISPLAY_WIDTH && width <= MAX_DISPLAY_WIDTH;
+}
+
 struct ShellState {
     // Kept in the profile; all 0 and empty until the profile is read. The
     // places of the face, PARTS, BASE, settings and editor are kept in the

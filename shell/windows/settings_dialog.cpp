@@ -9,6 +9,7 @@
 #include "gui/default_handling.h"
 #include "gui/errors.h"
 #include "gui/window_protocol.h"
+#include "shell/core/shell_state.h"
 #include "shell/windows/face_fonts.h"
 #include "shell/windows/own_windows.h"
 
@@ -159,7 +160,6 @@ constexpr ModeRow BASES[] = {
 
 constexpr int STANDARD_DIGITS = 12; // standard notation shows every digit it has
 constexpr int MAX_DIGITS = 12;
-constexpr int MIN_DISPLAY_WIDTH = 22, MAX_DISPLAY_WIDTH = 49;
 
 // ---- The fill sequence ------------------------------------------------------
 
@@ -255,27 +255,34 @@ void redraw(Face& face) {
     refreshDisplay(face);
 }
 
+// An empty Length is taken too: it leaves the digit count as it is.
+bool isLength(const std::string& text) {
+    if (text.empty()) return true;
+    const int digits = textToNumber(text);
+    return digits >= 0 && digits <= MAX_DIGITS;
+}
+
+// Both fields are checked before either is taken, so a refused OK (the
+// dialog stays open for another try or Cancel) changes nothing.
 void accept(Face& face) {
     ShellState& s = face.shell;
     s.windows[OwnWindow::Settings].open = 0; // a refused value leaves the dialog open
     const std::string lengthText = textOf(face, SETTINGS_LENGTH);
     const std::string widthText = textOf(face, SETTINGS_DISPLAY_WIDTH);
 
-    const int digits = textToNumber(lengthText);
-    if (digits < 0 || digits > MAX_DIGITS) {
+    if (!isLength(lengthText)) {
         showRefusal(face, MESSAGE_BAD_LENGTH);
         refreshDisplay(face);
         return;
     }
-    setRealFormat(face.calc, currentRealFormat(face.calc), digits);
-    s.digitsText = lengthText;
-
-    // The digit count stays taken; the dialog stays open for the width.
     const int width = textToNumber(widthText);
-    if (width < MIN_DISPLAY_WIDTH || width > MAX_DISPLAY_WIDTH) {
+    if (!isDisplayWidth(width)) {
         showRefusal(face, MESSAGE_BAD_DISPLAY_WIDTH);
         return;
     }
+    if (!lengthText.empty())
+        setRealFormat(face.calc, currentRealFormat(face.calc), textToNumber(lengthText));
+    s.digitsText = lengthText;
     takeDisplayWidth(face, widthText, width);
     rememberPlace(face, OwnWindow::Settings, dialog(face));
     s.saveOnExit = isChecked(face, SETTINGS_SAVE_ON_EXIT) ? 1 : 0;

@@ -254,6 +254,33 @@ TEST_F(ProfileTest, WidthAndTextsAreReadAsStored) {
     }
 }
 
+// A stored width outside 22 to 49 would draw no readable display: the
+// display uses 23 while the field keeps the stored value, which goes back
+// to the profile as it came, as an out-of-range mode does.
+TEST_F(ProfileTest, WidthsApplyOnlyInRange) {
+    struct Case {
+        std::int16_t stored;
+        int inEffect;
+    };
+    const Case cases[] = {
+        {0, 23}, {21, 23}, {22, 22}, {49, 49}, {50, 23}, {32767, 23}, {-1, 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        initCalculator(calc);
+        resetEngineSettings();
+        shell = {};
+        calc.displayWidth = 31; // not what any case leaves
+        writeKeys({{"editorwindowwidth", shortBytes(c.stored)}});
+        readProfile(calc, shell);
+        EXPECT_EQ(calc.displayWidth, c.inEffect);
+        EXPECT_EQ(shell.displayWidthSetting, c.stored);
+        ::unlink(PROFILE_FILE);
+        writeProfile(calc, shell);
+        EXPECT_EQ(stored("editorwindowwidth"), shortBytes(c.stored));
+    }
+}
+
 // A short key stored with any size but 2 bytes, as another program might
 // write it, leaves its field as it was.
 TEST_F(ProfileTest, ShortsOfOtherSizesAreIgnored) {

@@ -245,6 +245,7 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
 
     // The Length text as OK reads it: out of 0 to 12 it is refused with
     // message 1 and the dialog keeps the input; Cancel then changes nothing.
+    // An empty field leaves the digit count (5 here) as it was.
     void lengthIsConvertedAndChecked_data() {
         QTest::addColumn<QString>("length");
         QTest::addColumn<int>("digits"); // -1: refused
@@ -255,12 +256,13 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
         QTest::newRow("0") << "0" << 0;
         QTest::newRow("blanks, sign, digits, rest") << "  +7 digits" << 7;
         QTest::newRow("no digits") << "many" << 0;
-        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("empty") << "" << 5;
     }
     void lengthIsConvertedAndChecked() {
         QFETCH(QString, length);
         QFETCH(int, digits);
         formatMode = 2; // a digit count that is not overridden
+        digitCount = 5;
         const std::string input = length.toStdString();
         const Settings before = settings();
         runDialog([&] {
@@ -287,53 +289,88 @@ class SettingsTest : public QObject, test::ProgramUnderTest {
         }
     }
 
-    // The display width: out of 22 to 49 OK keeps the digit count it has
-    // taken, says why with message 2 and changes nothing else.
-    void displayWidthIsChecked_data() {
+    // OK checks the Length and the display width before it takes either:
+    // a refusal (message 1 for the Length, 2 for the width) leaves the
+    // digit count, the modes and the remembered texts as they were, while
+    // the dialog is open and after Cancel. Taken, everything applies at
+    // once; an empty Length keeps the digit count (5 here).
+    void okTakesAllOrNothing_data() {
+        QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("width");
-        QTest::addColumn<int>("accepted"); // 0: refused
-        QTest::newRow("50") << "50" << 0;
-        QTest::newRow("21") << "21" << 0;
-        QTest::newRow("none") << "wide" << 0;
-        QTest::newRow("22") << "22" << 22;
-        QTest::newRow("49") << "49" << 49;
-        QTest::newRow("blanks, sign, digits, rest") << " +40 columns" << 40;
+        QTest::addColumn<int>("refusal"); // the message; 0: taken
+        QTest::addColumn<int>("digits");  // after a taken OK
+        QTest::addColumn<int>("accepted");
+        const int width = MESSAGE_BAD_DISPLAY_WIDTH, length = MESSAGE_BAD_LENGTH;
+        QTest::newRow("width 50") << "12"
+                                  << "50" << width << 0 << 0;
+        QTest::newRow("width 21") << "12"
+                                  << "21" << width << 0 << 0;
+        QTest::newRow("width 0") << "12"
+                                 << "0" << width << 0 << 0;
+        QTest::newRow("width text") << "12"
+                                    << "wide" << width << 0 << 0;
+        QTest::newRow("width 40, Length 13") << "13"
+                                             << "40" << length << 0 << 0;
+        QTest::newRow("width 22") << "12"
+                                  << "22" << 0 << 12 << 22;
+        QTest::newRow("width 49") << "12"
+                                  << "49" << 0 << 12 << 49;
+        QTest::newRow("blanks, sign, digits, rest") << "12"
+                                                    << " +40 columns" << 0 << 12 << 40;
+        QTest::newRow("empty Length, width 30") << ""
+                                                << "30" << 0 << 5 << 30;
     }
-    void displayWidthIsChecked() {
+    void okTakesAllOrNothing() {
+        QFETCH(QString, length);
         QFETCH(QString, width);
+        QFETCH(int, refusal);
+        QFETCH(int, digits);
         QFETCH(int, accepted);
         formatMode = 2;
+        digitCount = 5;
+        shell.digitsText = "5";
         calc.stack.push(std::make_unique<RealObject>(1.5));
         redrawStack(calc, 1, 4);
-        const std::string input = width.toStdString();
-        Settings before = settings();
+        const std::string lengthInput = length.toStdString(), widthInput = width.toStdString();
+        const Settings before = settings();
         const int lineAt23 = int(calc.displayLines[6].size());
         runDialog([&] {
-            setText(SETTINGS_LENGTH, "12");
-            setText(SETTINGS_DISPLAY_WIDTH, input.c_str());
+            // Every mode chosen anew, so that a refusal that took any shows.
+            click(SETTINGS_DEGREES);
+            click(SETTINGS_BINARY);
+            click(SETTINGS_ENGINEERING);
+            click(SETTINGS_SAVE_ON_EXIT);
+            setText(SETTINGS_LENGTH, lengthInput.c_str());
+            setText(SETTINGS_DISPLAY_WIDTH, widthInput.c_str());
             click(SETTINGS_OK);
-            if (accepted) return;
+            if (!refusal) return;
             QVERIFY(isOpen());
-            QCOMPARE(text(SETTINGS_DISPLAY_WIDTH), input);
+            QCOMPARE(text(SETTINGS_LENGTH), lengthInput);
+            QCOMPARE(text(SETTINGS_DISPLAY_WIDTH), widthInput);
             QCOMPARE(boxes.size(), std::size_t(1));
             QCOMPARE(boxes[0].caption, std::string("Error"));
-            QCOMPARE(boxes[0].text, messageText(MESSAGE_BAD_DISPLAY_WIDTH));
-            QVERIFY(QString::fromStdString(boxes[0].text).contains("22 to 49"));
+            QCOMPARE(boxes[0].text, messageText(std::uint32_t(refusal)));
             QCOMPARE(boxes[0].style & platform::MB_ICON_MASK, platform::MB_ERROR);
+            if (refusal == MESSAGE_BAD_DISPLAY_WIDTH)
+                QVERIFY(QString::fromStdString(boxes[0].text).contains("22 to 49"));
+            QVERIFY(settings() == before);
             click(SETTINGS_CANCEL);
         });
-        QCOMPARE(digitCount, 12);
-        QCOMPARE(shell.digitsText, std::string("12"));
-        if (!accepted) {
-            before.digitCount = 12;
-            before.shell.digitsText = "12";
+        if (refusal) {
             QVERIFY(settings() == before);
+            QCOMPARE(digitCount, 5);
             return;
         }
         QVERIFY(boxes.empty());
+        QCOMPARE(digitCount, digits);
+        QCOMPARE(shell.digitsText, lengthInput);
         QCOMPARE(calc.displayWidth, accepted);
         QCOMPARE(shell.displayWidthSetting, std::int16_t(accepted));
-        QCOMPARE(shell.displayWidthText, input);
+        QCOMPARE(shell.displayWidthText, widthInput);
+        QCOMPARE(calc.angleState, AngleUnit::Degrees);
+        QCOMPARE(baseMode, 4);
+        QCOMPARE(formatMode, 3);
+        QCOMPARE(shell.saveOnExit, std::int16_t(1));
         // The stack lines are drawn at the new width.
         QCOMPARE(int(calc.displayLines[6].size()), lineAt23 + accepted - 23);
         QCOMPARE(faceLine(FACE_DISPLAY_FIRST + 6), calc.displayLines[6]);
