@@ -124,13 +124,25 @@ void StaticWidget::paintGroupBox(QPainter& painter, const WindowRecord& r) {
     style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
 }
 
+namespace {
+
+// How strongly a disabled push button's frame and face are drawn.
+constexpr qreal DISABLED_BEVEL_OPACITY = 0.45;
+
+} // namespace
+
 PushButton::PushButton(QWidget* parent) : QPushButton(parent) {}
 
 void PushButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    // A disabled button's frame and face are drawn faint, half into the
+    // window behind it, so that it recedes beside the buttons that work; its
+    // text takes the palette's disabled colours.
+    if (!isEnabled()) painter.setOpacity(DISABLED_BEVEL_OPACITY);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    painter.setOpacity(1.0);
     const bool hovered = underMouse() && isEnabled();
     const QColor text = palette().color(QPalette::ButtonText);
     const QRectF outline = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);

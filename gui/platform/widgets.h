@@ -52,7 +52,8 @@ class StaticWidget : public QLabel {
 // A push button that marks the pointer over it with a frame and a press
 // with a sunken inset, both in its own palette's colours: on the dark key
 // colours of the templates the style's own shading of these states hardly
-// shows.
+// shows. A disabled one is drawn faint: its frame and face half into the
+// window behind, its text in the palette's disabled colour.
 class PushButton : public QPushButton {
   public:
     explicit PushButton(QWidget* parent);

@@ -219,12 +219,14 @@ DialogTemplate faceTemplate() {
 
 } // namespace
 
+// A disabled key's text is a mid grey, well apart from the white of the
+// keys that work.
 PresParams keyColours(const char* font) {
     return {.foreground = 0xFBFBFB,
             .background = 0x191919,
             .highlightForeground = 0xF6F6F6,
             .highlightBackground = 0x121212,
-            .disabledForeground = 0xF8F8F8,
+            .disabledForeground = 0x808080,
             .disabledBackground = 0x181818,
             .font = font};
 }

@@ -17,6 +17,7 @@
 #include "gui/platform/presentation.h"
 #include "gui/window_protocol.h"
 #include "shell/core/key_routing.h"
+#include "shell/core/tool_buttons.h"
 #include "shell/windows/editor_window.h"
 #include "shell/windows/face.h"
 #include "shell/windows/face_menu.h"
@@ -281,6 +282,41 @@ class AccessibilityTest : public QObject, test::ProgramUnderTest {
             }
         }));
         QVERIFY(buttons > 8);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+    }
+
+    // The buttons that do nothing are unavailable to a screen reader too,
+    // and take no keyboard focus; the others are available.
+    void toolBoxButtonsReportWhetherTheyWork_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("BASE") << int(MENU_BASE_TOOLS) << int(ToolBoxKind::Base);
+        QTest::newRow("PARTS") << int(MENU_PART_TOOLS) << int(ToolBoxKind::Parts);
+        QTest::newRow("HYP") << int(MENU_HYP_TOOLS) << int(ToolBoxKind::Hyp);
+    }
+    void toolBoxButtonsReportWhetherTheyWork() {
+        QFETCH(int, command);
+        QFETCH(int, kind);
+        const ToolBoxKind box = ToolBoxKind(kind);
+        const GuiWindow& w = box == ToolBoxKind::Base    ? face->windows[OwnWindow::Base]
+                             : box == ToolBoxKind::Parts ? face->windows[OwnWindow::Parts]
+                                                         : face->windows[OwnWindow::Hyp];
+        QStringList wrong;
+        int buttons = 0;
+        QVERIFY(whileOpen(std::uint16_t(command), [&] {
+            for (const ToolButton& b : toolButtons(box)) {
+                QWidget* button = gui->platform.widget(gui->platform.childWithId(w.window, b.id));
+                QAccessibleInterface* iface = accessible(button);
+                if (!iface) continue;
+                ++buttons;
+                if (iface->state().disabled == b.enabled) wrong << QString(b.text) + " state";
+                if (!b.enabled) {
+                    button->setFocus();
+                    if (button->hasFocus()) wrong << QString(b.text) + " focus";
+                }
+            }
+        }));
+        QCOMPARE(buttons, int(toolButtons(box).size()));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
     }
 };

@@ -5,9 +5,12 @@
 
 #include <QDir>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <span>
+#include <tuple>
+#include <vector>
 
 #include "engine/stack_display.h"
 #include "gui/control_classes.h"
@@ -57,6 +60,53 @@ const Button HYP[] = {
 };
 
 enum Box { BOX_BASE, BOX_PARTS, BOX_HYP };
+
+// How a drawn button stands out from its own face, in grey levels: its text
+// as the farthest pixel inside the frame, its frame as the mean of the
+// outermost rings of pixels. The face is the grey level most of the button
+// shows.
+struct Look {
+    QSize size;
+    int text = 0;
+    double frame = 0;
+};
+
+Look lookOf(QWidget* button) {
+    const QImage image = button->grab().toImage();
+    const int w = image.width(), h = image.height();
+    std::vector<int> greys;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            greys.push_back(qGray(image.pixel(x, y)));
+    std::vector<int> sorted = greys;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const int face = sorted[sorted.size() / 2];
+    constexpr int RING = 3;
+    Look look{button->size()};
+    int ringPixels = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int distance = std::abs(greys[std::size_t(y * w + x)] - face);
+            if (x < RING || y < RING || x >= w - RING || y >= h - RING) {
+                look.frame += distance;
+                ++ringPixels;
+            } else {
+                look.text = std::max(look.text, distance);
+            }
+        }
+    look.frame /= std::max(1, ringPixels);
+    return look;
+}
+
+// The colours without the font, for comparing and for setting on a button.
+platform::PresParams coloursOf(platform::PresParams p) {
+    p.font.clear();
+    return p;
+}
+auto colourTie(const platform::PresParams& p) {
+    return std::tie(p.foreground, p.background, p.highlightForeground, p.highlightBackground,
+                    p.disabledForeground, p.disabledBackground, p.border);
+}
 
 } // namespace
 
@@ -245,6 +295,64 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
             QCOMPARE(calc.displayLines, lines);
             clickBox(box, 1);
         }));
+    }
+
+    // Every colour set the face's push buttons wear.
+    std::vector<platform::PresParams> faceColourSets() {
+        std::vector<platform::PresParams> sets;
+        const platform::DialogTemplate* t = gui->platform.module(0).dialog(FACE_WINDOW);
+        if (!t) return sets;
+        for (const platform::ControlTemplate& c : t->controls) {
+            if (c.className != CLASS_BUTTON || (c.style & platform::BS_KIND_MASK) != 0) continue;
+            const platform::PresParams colours = coloursOf(c.presParams);
+            if (std::none_of(sets.begin(), sets.end(), [&](const platform::PresParams& s) {
+                    return colourTie(s) == colourTie(colours);
+                }))
+                sets.push_back(colours);
+        }
+        return sets;
+    }
+
+    // In each colour set of the face, a disabled button is drawn dimmed,
+    // its text and its frame, beside an enabled one of the same box, and
+    // keeps its size; every enabled button looks as that neighbour does.
+    void disabledButtonsLookDimmed_data() { boxRows(); }
+    void disabledButtonsLookDimmed() {
+        QFETCH(Box, box);
+        const std::vector<platform::PresParams> sets = faceColourSets();
+        QVERIFY(sets.size() >= 2); // the keys' dark colours and the soft keys' light ones
+        QStringList wrong;
+        int dimmed = 0;
+        QVERIFY(whileOpen(box, [&] {
+            platform::Platform& p = gui->platform;
+            for (std::size_t set = 0; set < sets.size(); ++set) {
+                for (const Button& b : buttons(box))
+                    p.setPresParams(control(box, b.id), sets[set]);
+                const Button& neighbour = buttons(box).front();
+                QVERIFY(neighbour.enabled);
+                const Look enabled = lookOf(p.widget(control(box, neighbour.id)));
+                for (const Button& b : buttons(box)) {
+                    const Look look = lookOf(p.widget(control(box, b.id)));
+                    const bool isDimmed =
+                        look.text < 0.7 * enabled.text && look.frame < 0.7 * enabled.frame;
+                    const bool asEnabled =
+                        look.text > 0.85 * enabled.text &&
+                        std::abs(look.frame - enabled.frame) < 0.2 * enabled.frame;
+                    if (look.size != enabled.size || (b.enabled ? !asEnabled : !isDimmed))
+                        wrong << QString("%1 in colour set %2: text %3, frame %4 beside %5, %6")
+                                     .arg(b.text)
+                                     .arg(set)
+                                     .arg(look.text)
+                                     .arg(look.frame)
+                                     .arg(enabled.text)
+                                     .arg(enabled.frame);
+                    if (!b.enabled) ++dimmed;
+                }
+            }
+            clickBox(box, 1);
+        }));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+        QCOMPARE(dimmed, int(sets.size()) * (box == BOX_HYP ? 0 : 2));
     }
 
     // The system menu's close takes no position, and the box opens again.
