@@ -11,7 +11,7 @@
 set -u
 [ $# -eq 1 ] || { echo "usage: $0 path/to/rirezi" >&2; exit 77; }
 [ -n "${DISPLAY:-}" ] || { echo "skip: no X display"; exit 77; }
-for tool in openbox xdotool; do
+for tool in openbox xdotool xwininfo; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skip: $tool is not installed"; exit 77; }
 done
 program=$(readlink -f "$1")
@@ -53,12 +53,13 @@ wait_for() {
 wait_for 1 || fail "the face did not show"
 face=$(visible)
 
-# F1 on the face, then the help window's id.
+# F1 on the face, then the help window's id, the help window active.
 open_help() {
     xdotool windowactivate --sync "$face" >/dev/null 2>&1
     xdotool key F1
     wait_for 2 || fail "F1 did not show help ($1)"
     help=$(visible | grep -vx "$face")
+    xdotool windowactivate --sync "$help" >/dev/null 2>&1
 }
 
 # Each way of closing: the help window must go, the face stay.
@@ -68,19 +69,38 @@ closed() {
     echo "ok: help closes with $1"
 }
 
+# Keys typed go to the active window, the help window. (xdotool key
+# --window sends to the window itself only when it is not the one with the
+# focus; a key whose press closes the window would then have its release
+# sent after it, and stay down.)
 open_help "first"
-xdotool key --window "$help" Escape
+xdotool key Escape
 closed "Esc"
 
+# Alt+F4 as the window itself gets it, when the window manager leaves it
+# alone: sent to the face's window while help has the focus, which Qt hands
+# to its window with the focus. Had it reached the face, the program would
+# end.
 open_help "after Esc"
-xdotool key --window "$help" alt+F4
-closed "Alt+F4"
+xdotool key --window "$face" alt+F4
+closed "Alt+F4 sent to the window"
 
-open_help "after Alt+F4"
-xdotool windowactivate --sync "$help" >/dev/null 2>&1
-xdotool key alt+F4 # taken by openbox, which asks the window to close
-closed "the window manager's close"
+# The window manager's close: openbox takes Alt+F4 typed and asks the
+# window to close, as it does for the close button of the title bar.
+open_help "after Alt+F4 sent to the window"
+xdotool key alt+F4
+closed "the window manager's Alt+F4"
 
-open_help "after the window manager's close"
+# The close button at the right end of openbox's title bar, above the
+# window's top right corner.
+open_help "after the window manager's Alt+F4"
+corner() { xwininfo -id "$help" | sed -n "s/^ *$1: *//p"; }
+left=$(corner "Absolute upper-left X")
+top=$(corner "Absolute upper-left Y")
+width=$(corner "Width")
+xdotool mousemove $((left + width - 10)) $((top - 10)) click 1
+closed "the title bar's close button"
+
+open_help "after the close button"
 echo "ok: F1 brings help back"
 exit 0
