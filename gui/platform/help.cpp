@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "gui/platform/placement.h"
 #include "gui/platform/state.h"
 #include "gui/platform/widgets.h"
 
@@ -18,6 +19,9 @@ struct HelpState {
     std::uint16_t table = 0;
     ModuleHandle tableModule = 0;
     Hwnd active = 0;
+    // The last window help was given for, kept when it loses the activation
+    // (to the help window itself, as a rule): help opens beside it.
+    Hwnd helped = 0;
 };
 
 namespace {
@@ -29,6 +33,29 @@ QString libraryFolder(const Platform::State& s, const std::string& library) {
 }
 
 bool libraryExists(const QString& folder) { return QFile::exists(folder + "contents.html"); }
+
+constexpr std::uint16_t VK_F4_KEY = VK_F1 + 3;
+
+// Esc and Alt+F4 pressed (not released) close the help window, as the close
+// box does.
+bool isClosingKey(MsgParam mp1, MsgParam mp2) {
+    const std::uint16_t flags = lowHalf(mp1);
+    if (!(flags & KC_VIRTUALKEY) || (flags & KC_KEYUP)) return false;
+    const std::uint16_t held = flags & (KC_SHIFT | KC_CTRL | KC_ALT);
+    const std::uint16_t vk = highHalf(mp2);
+    return (vk == VK_ESC && held == 0) || (vk == VK_F4_KEY && held == KC_ALT);
+}
+
+// A hidden help window about to be shown goes beside the window help is
+// given for, when that is a top-level window on screen and there is room.
+void placeBeside(const Platform::State& s, const HelpState& help, QWidget& window) {
+    if (window.isVisible()) return;
+    const auto* helped = s.find(help.helped);
+    if (!helped || !helped->widget || !helped->widget->isWindow() || !helped->widget->isVisible())
+        return;
+    if (const auto place = placedBeside(window, *helped->widget))
+        window.setGeometry(QRect(*place, window.size()));
+}
 
 } // namespace
 
@@ -56,6 +83,7 @@ MsgResult helpProc(Platform::State& s, Hwnd hwnd, Msg msg, MsgParam mp1, MsgPara
     auto show = [&](const QString& page) -> MsgResult {
         if (!QFile::exists(help.folder + page)) return 1;
         window->browser()->setSource(QUrl(QStringLiteral("qrc") + help.folder + page));
+        placeBeside(s, help, *window);
         window->show();
         window->raise();
         window->activateWindow();
@@ -69,7 +97,17 @@ MsgResult helpProc(Platform::State& s, Hwnd hwnd, Msg msg, MsgParam mp1, MsgPara
     case HM_DISPLAY_HELP:
         if (mp1 == 0 && mp2 == 0) return show(QStringLiteral("using.html"));
         return show(QStringLiteral("panel%1.html").arg(lowHalf(mp1)));
-    case HM_SET_ACTIVE_WINDOW: help.active = Hwnd(mp1); return 0;
+    case HM_SET_ACTIVE_WINDOW:
+        help.active = Hwnd(mp1);
+        if (help.active && help.active != hwnd) help.helped = help.active;
+        return 0;
+    // The close box, Esc and Alt+F4 hide the window; the next request for
+    // help shows it again.
+    case WM_CLOSE: window->hide(); return 0;
+    case WM_CHAR:
+        if (!isClosingKey(mp1, mp2)) return 0;
+        window->hide();
+        return 1;
     case HM_SET_HELP_LIBRARY_NAME: {
         const char* name = toPointer<const char>(mp1);
         if (!name) return 1;

@@ -50,6 +50,15 @@ int clampedStart(int start, int length, int first, int room) {
     return std::clamp(start, first, first + room - length);
 }
 
+// The frame the window system puts around a shown window; none before that.
+QMargins reportedFrame(const QWidget& w) {
+    if (!w.testAttribute(Qt::WA_WState_Created) || w.frameGeometry() == w.geometry()) return {};
+    return QMargins(w.geometry().left() - w.frameGeometry().left(),
+                    w.geometry().top() - w.frameGeometry().top(),
+                    w.frameGeometry().right() - w.geometry().right(),
+                    w.frameGeometry().bottom() - w.geometry().bottom());
+}
+
 } // namespace
 
 QRect keptOnScreen(const QRect& frame, int titleBar, const QList<QRect>& screens) {
@@ -63,14 +72,9 @@ QRect keptOnScreen(const QRect& frame, int titleBar, const QList<QRect>& screens
 }
 
 QRect placedOnScreen(const QWidget& w, const QRect& place) {
-    QMargins frame;
-    if (w.testAttribute(Qt::WA_WState_Created) && w.frameGeometry() != w.geometry())
-        frame = QMargins(w.geometry().left() - w.frameGeometry().left(),
-                         w.geometry().top() - w.frameGeometry().top(),
-                         w.frameGeometry().right() - w.geometry().right(),
-                         w.frameGeometry().bottom() - w.geometry().bottom());
-    else if ((w.windowFlags() & Qt::WindowTitleHint) &&
-             !(w.windowFlags() & Qt::FramelessWindowHint))
+    QMargins frame = reportedFrame(w);
+    if (frame.isNull() && (w.windowFlags() & Qt::WindowTitleHint) &&
+        !(w.windowFlags() & Qt::FramelessWindowHint))
         frame.setTop(w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w));
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
@@ -78,6 +82,30 @@ QRect placedOnScreen(const QWidget& w, const QRect& place) {
     const QRect outer = place.marginsAdded(frame);
     const QRect kept = keptOnScreen(outer, frame.top(), screens);
     return place.translated(kept.topLeft() - outer.topLeft());
+}
+
+std::optional<QRect> besideFrame(const QRect& next, const QSize& size, const QRect& area) {
+    int left;
+    if (next.right() + size.width() <= area.right())
+        left = next.right() + 1;
+    else if (next.left() - size.width() >= area.left())
+        left = next.left() - size.width();
+    else
+        return std::nullopt;
+    const int top = clampedStart(next.top(), size.height(), area.top(), area.height());
+    return QRect(QPoint(left, top), size);
+}
+
+std::optional<QPoint> placedBeside(const QWidget& w, const QWidget& next) {
+    const QScreen* screen = next.screen();
+    if (!screen) return std::nullopt;
+    QMargins frame = reportedFrame(w);
+    if (frame.isNull()) frame = reportedFrame(next);
+    const QRect outer = w.geometry().marginsAdded(frame);
+    const auto beside =
+        besideFrame(next.frameGeometry(), outer.size(), screen->availableGeometry());
+    if (!beside) return std::nullopt;
+    return beside->topLeft() + QPoint(frame.left(), frame.top());
 }
 
 } // namespace rirezi::platform

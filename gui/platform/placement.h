@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QRect>
+#include <optional>
 
 class QWidget;
 
@@ -23,5 +24,19 @@ QRect keptOnScreen(const QRect& frame, int titleBar, const QList<QRect>& screens
 // around it is what the window system reports once the window has been
 // shown, and before that a title bar as high as the style draws one.
 QRect placedOnScreen(const QWidget& w, const QRect& place);
+
+// Where a frame of `size` goes beside the frame `next`, whole inside the
+// available area `area`: touching its right edge when there is room on
+// that side, else its left edge, with its top level with the top of `next`
+// or moved as little as keeps it inside the area (at the area's top when
+// it is taller). None when neither side has the room.
+std::optional<QRect> besideFrame(const QRect& next, const QSize& size, const QRect& area);
+
+// Where top-level widget `w` goes (the top left of its geometry) beside
+// the frame of top-level widget `next`, by the rule above on the available
+// area of the screen that shows `next`; none when neither side has room.
+// Until `w` has been shown its frame is taken to be as wide as that of
+// `next`, which the same window manager decorates.
+std::optional<QPoint> placedBeside(const QWidget& w, const QWidget& next);
 
 } // namespace rirezi::platform

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <unistd.h>
 
@@ -51,10 +52,50 @@ bool answeredFromTheCommandLine(int argc, char** argv) {
     return false;
 }
 
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Whether the window-system platform `name` (a plugin name, options after a
+// colon) can be reached: X11 needs DISPLAY, Wayland WAYLAND_DISPLAY; the
+// platforms that draw into memory or onto the console (offscreen, minimal,
+// vnc, linuxfb) need no display server, and any other Qt judges itself.
+bool platformReachable(std::string_view name) {
+    name = name.substr(0, name.find(':'));
+    if (name == "xcb") return isSet("DISPLAY");
+    if (name.starts_with("wayland")) return isSet("WAYLAND_DISPLAY");
+    return true;
+}
+
+// Whether Qt will find a window system to start on: the platform named with
+// -platform or in QT_QPA_PLATFORM (a list separated by semicolons, tried in
+// order), or else an X11 or Wayland display. Without one Qt aborts with a
+// core dump; the program says why and ends instead.
+bool windowSystemReachable(int argc, char** argv) {
+    std::string_view names;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+            names = argv[i + 1];
+    if (names.empty() && isSet("QT_QPA_PLATFORM")) names = std::getenv("QT_QPA_PLATFORM");
+    if (names.empty()) return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+    while (!names.empty()) {
+        const auto end = names.find(';');
+        if (platformReachable(names.substr(0, end))) return true;
+        names = end == std::string_view::npos ? std::string_view() : names.substr(end + 1);
+    }
+    return false;
+}
+
 } // namespace
 
 int runApplication(int argc, char** argv) {
     if (answeredFromTheCommandLine(argc, argv)) return 0;
+    if (!windowSystemReachable(argc, argv)) {
+        std::fprintf(stderr, "rirezi: no display: set DISPLAY or WAYLAND_DISPLAY, or run under a "
+                             "desktop session\n");
+        return 1;
+    }
     // A limit on the size of the files the program writes (ulimit -f) makes
     // a save of the profile fail as a write, which the program reports,
     // instead of killing it.

@@ -90,6 +90,40 @@ class Placement : public QObject {
         QCOMPARE(platform::keptOnScreen(frame, BAR, screens), placed);
     }
 
+    // A help window opens beside the face: on its right when there is room,
+    // else on its left, level with its top as far as the area allows.
+    void besideFrame_data() {
+        QTest::addColumn<QRect>("next");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<std::optional<QRect>>("placed");
+        const QSize help(300, 200);
+        QTest::newRow("room on the right")
+            << QRect(100, 50, 200, 300) << help << std::optional(QRect(300, 50, 300, 200));
+        QTest::newRow("just room on the right")
+            << QRect(100, 50, 400, 300) << help << std::optional(QRect(500, 50, 300, 200));
+        QTest::newRow("one pixel short on the right, onto the left")
+            << QRect(300, 50, 201, 300) << help << std::optional(QRect(0, 50, 300, 200));
+        QTest::newRow("no room on either side")
+            << QRect(200, 50, 350, 300) << help << std::optional<QRect>();
+        QTest::newRow("low on the screen: lifted to its bottom")
+            << QRect(100, 500, 200, 90) << help << std::optional(QRect(300, 400, 300, 200));
+        QTest::newRow("above the top: lowered to it")
+            << QRect(100, -40, 200, 300) << help << std::optional(QRect(300, 0, 300, 200));
+        QTest::newRow("taller than the screen: at its top")
+            << QRect(100, 50, 200, 300) << QSize(300, 700)
+            << std::optional(QRect(300, 0, 300, 700));
+        QTest::newRow("on the second screen's area")
+            << QRect(1200, 100, 200, 300) << help << std::optional(QRect(1400, 100, 300, 200));
+    }
+
+    void besideFrame() {
+        QFETCH(QRect, next);
+        QFETCH(QSize, size);
+        QFETCH(std::optional<QRect>, placed);
+        const QRect area = next.left() >= RIGHT_SCREEN.left() ? RIGHT_SCREEN : SCREEN;
+        QCOMPARE(platform::besideFrame(next, size, area), placed);
+    }
+
     // Remembered positions far off the screen, as a profile from a larger
     // screen gives them: the window comes back whole, and the move it
     // reports carries no size change.

@@ -412,6 +412,80 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         destroyHelpInstance(*gui);
     }
 
+    // The close box, Esc and Alt+F4 close the help window; F1 on the face
+    // brings it back each time.
+    void helpCloses_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("WM_CLOSE") << 0;
+        QTest::newRow("close box") << 1;
+        QTest::newRow("Esc") << 2;
+        QTest::newRow("Alt+F4") << 3;
+    }
+
+    void helpCloses() {
+        QFETCH(int, way);
+        QVERIFY(createHelpInstance(*gui, "ORMEK - alfa 3", DEFAULT_HELP_FILE, HELP_TABLE));
+        auto* help = gui->platform.widget(gui->helpInstance);
+        for (int round = 0; round < 2; ++round) {
+            press(Qt::Key_F1);
+            QVERIFY(help->isVisible());
+            // Keys go to the page view, which leaves these to its window.
+            auto* view = help->findChild<QTextBrowser*>();
+            switch (way) {
+            case 0: gui->platform.send(gui->helpInstance, platform::WM_CLOSE); break;
+            case 1: help->close(); break;
+            case 2: test::sendKey(view, Qt::Key_Escape, Qt::NoModifier, "\x1b"); break;
+            default: test::sendKey(view, Qt::Key_F4, Qt::AltModifier, {}); break;
+            }
+            QVERIFY(!help->isVisible());
+            QVERIFY(!gui->platform.isQuitting()); // only help closed
+        }
+        // Other keys leave it open.
+        press(Qt::Key_F1);
+        test::sendKey(help->findChild<QTextBrowser*>(), Qt::Key_F4, Qt::NoModifier, {});
+        test::sendKey(help->findChild<QTextBrowser*>(), Qt::Key_Escape, Qt::ShiftModifier, "\x1b");
+        QVERIFY(help->isVisible());
+        destroyHelpInstance(*gui);
+    }
+
+    // Help opens beside the face: at its right when the screen has room
+    // there, else at its left; with room on neither side where it was.
+    void helpOpensBesideTheFace() {
+        QVERIFY(createHelpInstance(*gui, "ORMEK - alfa 3", DEFAULT_HELP_FILE, HELP_TABLE));
+        auto* help = gui->platform.widget(gui->helpInstance);
+        QWidget* frame = gui->platform.widget(face->window.window);
+        const QRect area = frame->screen()->availableGeometry();
+        // The face as help is asked from it: moved, then activated.
+        auto askFrom = [&](int left) {
+            frame->move(left, area.top() + 20);
+            gui->platform.send(face->window.window, platform::WM_ACTIVATE, 1,
+                               MsgParam(face->window.window));
+            press(Qt::Key_F1);
+            QVERIFY(help->isVisible());
+        };
+        // Narrow enough for a side of this screen.
+        help->resize(area.width() - frame->frameGeometry().width() - 40, help->height());
+        const int width = help->frameGeometry().width();
+        askFrom(area.left());
+        QCOMPARE(help->frameGeometry().left(), frame->frameGeometry().right() + 1);
+        QCOMPARE(help->frameGeometry().top(), frame->frameGeometry().top());
+        help->close();
+        askFrom(area.right() + 1 - frame->frameGeometry().width());
+        QCOMPARE(help->frameGeometry().right(), frame->frameGeometry().left() - 1);
+        QCOMPARE(help->frameGeometry().top(), frame->frameGeometry().top());
+        // Shown already, it stays where it is.
+        const QRect shown = help->geometry();
+        askFrom(area.left());
+        QCOMPARE(help->geometry(), shown);
+        help->close();
+        // No room on either side: the face wider than the screen less the help.
+        frame->setFixedWidth(area.width() - width + 40);
+        const QRect before = help->geometry();
+        askFrom(area.left() + 30);
+        QCOMPARE(help->geometry(), before);
+        destroyHelpInstance(*gui);
+    }
+
     // Exit clears the stack and quits; the tool windows are not asked.
     void exitClearsTheStackAndQuits() {
         for (std::uint16_t id : {KEY_1, KEY_ENTER})
