@@ -92,7 +92,7 @@ std::int16_t processWindow(Gui& gui, GuiWindow& w) {
     Platform& p = gui.platform;
     const Hwnd hwnd = w.window;
     p.clearDismissed(hwnd);
-    p.showWindow(hwnd, true);
+    p.showModal(hwnd);
     p.activate(hwnd);
     if (FrameRecord* record = frameRecord(gui, hwnd); record && record->firstFocus) {
         p.setFocus(record->firstFocus);

@@ -2,8 +2,9 @@
 // had its say), the close box into WM_CLOSE, moves and size changes into
 // WM_WINDOWPOSCHANGED, hiding and showing into WM_SHOW, activation into
 // WM_ACTIVATE, a request for a context menu into WM_CONTEXTMENU. Input to a
-// window whose owned window runs modally is dropped.
+// window whose owned window runs modally is dropped, its close box too.
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 
@@ -159,6 +160,14 @@ bool askForMenu(Platform::State& s, Hwnd hwnd, std::uint16_t id, QContextMenuEve
     return taken != 0;
 }
 
+// The window that runs modally on top of the others, raised and active.
+void bringModalForward() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
 } // namespace
 
 bool EventBridge::eventFilter(QObject* watched, QEvent* e) {
@@ -196,6 +205,12 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::Close:
         if (!window) return false;
         e->ignore();
+        // The close box is input too: a window whose owned window runs
+        // modally stays, and the modal window comes forward instead.
+        if (r->blockers > 0) {
+            bringModalForward();
+            return true;
+        }
         s.platform.send(r->hwnd, WM_CLOSE, 0, 0);
         return true;
     case QEvent::Resize:
@@ -216,9 +231,14 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* e) {
         return false;
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
-        if (window)
-            s.platform.send(r->hwnd, WM_ACTIVATE, type == QEvent::WindowActivate ? 1 : 0,
-                            MsgParam(r->hwnd));
+        if (!window) return false;
+        s.platform.send(r->hwnd, WM_ACTIVATE, type == QEvent::WindowActivate ? 1 : 0,
+                        MsgParam(r->hwnd));
+        // A click that activates a window whose owned window runs modally
+        // hands the activation on to the modal window, once the window
+        // system is done with this one.
+        if (type == QEvent::WindowActivate && r->blockers > 0)
+            QMetaObject::invokeMethod(qApp, bringModalForward, Qt::QueuedConnection);
         return false;
     case QEvent::FocusIn:
     case QEvent::FocusOut:

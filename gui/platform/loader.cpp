@@ -31,8 +31,12 @@ bool isTopLevelKind(WidgetKind kind) {
     return kind == WidgetKind::Dialog || kind == WidgetKind::Frame || kind == WidgetKind::Help;
 }
 
-void setFrameFlags(QWidget* w, Style style) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+// A window owned by another of the program's windows is a dialog to the
+// window system: only a dialog carries the hint that it belongs to its
+// owner (WM_TRANSIENT_FOR on X11), by which the window manager keeps it
+// above the owner and brings it forward with the owner.
+void setFrameFlags(QWidget* w, Style style, bool owned) {
+    Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     if (style & FCF_TITLEBAR) flags |= Qt::WindowTitleHint;
     if (style & FCF_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (style & (FCF_MINBUTTON | FCF_HIDEBUTTON)) flags |= Qt::WindowMinimizeButtonHint;
@@ -187,12 +191,29 @@ void addMenuItems(Platform::State& s, Hwnd menu, QWidget* holder,
 
 } // namespace
 
+bool hasOwnerWindow(const Platform::State& s, const WindowRecord& r) {
+    const Hwnd owner = r.owner > HWND_OBJECT ? s.platform.topLevel(r.owner) : 0;
+    return owner != 0 && owner != r.hwnd;
+}
+
+void refreshOwnerFlags(Platform::State& s, WindowRecord& r) {
+    QWidget* w = r.widget;
+    if (!w || !w->isWindow() || (r.kind != WidgetKind::Dialog && r.kind != WidgetKind::Frame))
+        return;
+    const bool owned = hasOwnerWindow(s, r);
+    if (owned == (w->windowType() == Qt::Dialog)) return;
+    // New flags hide a window; it is shown again as it was.
+    const bool shown = w->isVisible();
+    setFrameFlags(w, r.style, owned);
+    if (shown) s.platform.showWindow(r.hwnd, true);
+}
+
 QWidget* buildWidget(Platform::State& s, WindowRecord& r, QWidget* parent) {
     switch (r.kind) {
     case WidgetKind::Dialog:
     case WidgetKind::Frame: {
         auto* w = new WindowWidget(s, r.hwnd, nullptr);
-        setFrameFlags(w, r.style);
+        setFrameFlags(w, r.style, hasOwnerWindow(s, r));
         w->setAutoFillBackground(true);
         w->setWindowTitle(QString::fromStdString(r.text));
         return w;

@@ -58,8 +58,11 @@ QMessageBox::Icon iconOf(Style style) {
 }
 
 std::uint16_t showQtMessageBox(Platform::State& s, const MessageBoxRequest& request) {
+    // Over its owner's window and transient for it, as a child dialog of
+    // its widget; the owner takes no input, nor its close box, meanwhile.
+    const Hwnd blocked = request.owner > HWND_OBJECT ? s.platform.topLevel(request.owner) : 0;
     QWidget* owner = nullptr;
-    if (auto* r = s.find(s.platform.topLevel(request.owner))) owner = r->widget;
+    if (auto* r = s.find(blocked)) owner = r->widget;
     QMessageBox box(owner);
     box.setObjectName(QStringLiteral("MessageBox%1").arg(request.id));
     box.setWindowTitle(QString::fromStdString(request.caption));
@@ -70,7 +73,9 @@ std::uint16_t showQtMessageBox(Platform::State& s, const MessageBoxRequest& requ
     for (const BoxButton& b : buttonsOf(request.style))
         buttons |= b.button;
     box.setStandardButtons(buttons);
+    if (auto* b = s.find(blocked)) ++b->blockers;
     box.exec();
+    if (auto* b = s.find(blocked)) --b->blockers;
     const auto clicked = box.standardButton(box.clickedButton());
     for (const BoxButton& b : buttonsOf(request.style))
         if (b.button == clicked) return b.id;

@@ -256,6 +256,7 @@ bool Platform::setOwner(Hwnd hwnd, Hwnd newOwner) {
     auto* r = s->require(hwnd);
     if (!r) return false;
     r->owner = newOwner;
+    refreshOwnerFlags(*s, *r);
     return true;
 }
 
@@ -378,10 +379,13 @@ std::uint16_t Platform::processModal(Hwnd hwnd) {
     r->loop = &loop;
     if (!r->dismissed) loop.exec();
     std::uint16_t result = 0;
-    // The window may have been destroyed while its loop ran.
+    // The window may have been destroyed while its loop ran. Dismissed, it
+    // is hidden, and shown again it is modal only when run again.
     if (auto* after = s->find(hwnd)) {
         after->loop = nullptr;
         result = after->result;
+        if (after->widget && after->widget->isHidden())
+            after->widget->setWindowModality(Qt::NonModal);
     }
     if (auto* b = s->find(blocked)) --b->blockers;
     return result;

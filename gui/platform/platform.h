@@ -194,7 +194,13 @@ class Platform {
     bool setWindowPos(Hwnd hwnd, int x, int y, int cx, int cy, std::uint32_t swpFlags);
     bool bringToTop(Hwnd hwnd);
     bool isVisible(Hwnd hwnd) const;
+    // An owned top-level window is shown over its owner's window (transient
+    // for it), so the window manager keeps it above the owner.
     bool showWindow(Hwnd hwnd, bool show);
+    // Shows a window that processModal is about to run: as showWindow does,
+    // and, when it has an owner, modal to the owner's window (the window
+    // manager then hands it the owner's clicks and activation).
+    bool showModal(Hwnd hwnd);
     bool isEnabled(Hwnd hwnd) const;
     bool enableWindow(Hwnd hwnd, bool enable);
     bool enableUpdate(Hwnd hwnd, bool enable);

@@ -160,6 +160,11 @@ void registerStandardClasses(Platform::State& s);
 MsgResult standardControlProc(Platform::State& s, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);
 MsgResult frameProc(Platform::State& s, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);
 QWidget* buildWidget(Platform::State& s, WindowRecord& r, QWidget* parentWidget);
+// Whether a top-level window has an owner among the program's windows
+// (other than itself): it is then shown as a dialog over that owner.
+bool hasOwnerWindow(const Platform::State& s, const WindowRecord& r);
+// The window kind of a top-level dialog or frame after its owner changed.
+void refreshOwnerFlags(Platform::State& s, WindowRecord& r);
 void placeWidget(Platform::State& s, WindowRecord& r, int x, int y, int cx, int cy);
 QRect parentArea(const Platform::State& s, const WindowRecord& r);
 void applyCreateParams(Platform::State& s, WindowRecord& r, const CreateParams& params);

@@ -150,6 +150,17 @@ bool Platform::showWindow(Hwnd hwnd, bool show) {
     return true;
 }
 
+bool Platform::showModal(Hwnd hwnd) {
+    auto* r = s->require(hwnd);
+    if (!r || !r->widget) return false;
+    QWidget* w = r->widget;
+    // The window system learns of the modality as the window maps: a window
+    // already on the screen keeps what it was shown with.
+    if (w->isWindow() && !w->isVisible())
+        w->setWindowModality(hasOwnerWindow(*s, *r) ? Qt::WindowModal : Qt::NonModal);
+    return showWindow(hwnd, true);
+}
+
 bool Platform::isEnabled(Hwnd hwnd) const {
     auto* r = s->find(hwnd);
     return r && r->widget && r->widget->isEnabled();
