@@ -158,6 +158,8 @@ void faceResized(Face& face) {
     rememberPlace(face, OwnWindow::Face, face.window);
 }
 
+void faceMoved(Face& face) { rememberPlace(face, OwnWindow::Face, face.window); }
+
 void exitProgram(Face& face) {
     saveOnExit(face);
     clearStack(face.calc);

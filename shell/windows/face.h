@@ -62,10 +62,12 @@ void exitProgram(Face& face);
 void switchOff(Face& face);
 void closeFace(Face& face);
 
-// The face's own messages, after the step all own windows share, and what
-// it does once a new size reached its controls: the fonts are fitted and its
-// place remembered.
+// The face's own messages, after the step all own windows share; what it
+// does once a new size reached its controls: the fonts are fitted and its
+// place remembered; and once it moved: its place remembered, so that a
+// save keeps where the face stands now.
 std::optional<MsgResult> faceMessages(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);
 void faceResized(Face& face);
+void faceMoved(Face& face);
 
 } // namespace rirezi
