@@ -132,7 +132,9 @@ void rememberPlace(Face& face, OwnWindow window, const GuiWindow& w) {
 }
 
 void restorePlace(Face& face, OwnWindow window, const GuiWindow& w) {
-    const WindowState& s = face.shell.windows[window];
+    // A copy: each step moves the window, and a window that remembers its
+    // moves (the face) would overwrite what the next step gives back.
+    const WindowState s = face.shell.windows[window];
     if (s.placeSaved != 1) return;
     setProperty(face.gui, w, PROPERTY_X, s.x);
     setProperty(face.gui, w, PROPERTY_Y, s.y);
