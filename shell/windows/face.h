@@ -56,8 +56,9 @@ bool faceKeyboard(Face& face, MsgParam mp1, MsgParam mp2);
 // The three ways out. Exit (the menu, Alt+F4): the profile written when
 // saveOnExit is 1, the stack cleared, the program quits. OFF (right shift,
 // then ON): the same, but the stack is kept. Close (the window system's
-// close): the open tool windows dismissed, the stack cleared, the profile
-// written when saveOnExit is 1, the face dismissed.
+// close): every tool window still there dismissed (PARTS hidden with the
+// face too), the stack cleared, the profile written when saveOnExit is 1,
+// the face dismissed, so that its loop and the program end.
 void exitProgram(Face& face);
 void switchOff(Face& face);
 void closeFace(Face& face);
