@@ -1,8 +1,9 @@
 // Qt events into messages: keys into WM_CHAR (after the accelerator table
 // had its say), the close box into WM_CLOSE, moves and size changes into
-// WM_WINDOWPOSCHANGED, hiding and showing into WM_SHOW, activation into
-// WM_ACTIVATE, a request for a context menu into WM_CONTEXTMENU. Input to a
-// window whose owned window runs modally is dropped, its close box too.
+// WM_WINDOWPOSCHANGED, hiding and showing into WM_SHOW (minimising is
+// neither), activation into WM_ACTIVATE, a request for a context menu into
+// WM_CONTEXTMENU. Input to a window whose owned window runs modally is
+// dropped, its close box too.
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -227,7 +228,11 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* e) {
         return false;
     case QEvent::Show:
     case QEvent::Hide:
-        notifyVisibility(s, *r, window ? type == QEvent::Show : !r->widget->isHidden());
+        // Hidden is what the program hid. A window the window manager
+        // minimises (or unmaps with its minimised owner) has Qt send it a
+        // hide event all the same, but stays shown for the program: it
+        // comes back as it was when restored.
+        notifyVisibility(s, *r, !r->widget->isHidden());
         return false;
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:

@@ -42,7 +42,7 @@ struct OwnWindowRecord {
     // Null: the place is not kept from one run to the next.
     const char* profileStem;
     bool keepsSize;     // the saved place holds the window's size too
-    bool hidesWithFace; // hidden with the face, and then counted as closed
+    bool hidesWithFace; // hidden with the face (not minimised with it), then counted as closed
     int dismissOrder;   // closing the face dismisses it in this place, from 1; 0 never
 };
 

@@ -121,7 +121,7 @@ MsgResult aboutProcedure(Gui& gui, GuiWindow*& about, Hwnd hwnd, Msg msg, MsgPar
         [&](Hwnd h, Msg m, MsgParam a, MsgParam b) {
             return aboutMessages(gui, about, h, m, a, b);
         },
-        [] {});
+        [](std::uint32_t) {});
 }
 
 } // namespace

@@ -158,6 +158,8 @@ void faceResized(Face& face) {
     rememberPlace(face, OwnWindow::Face, face.window);
 }
 
+void faceMoved(Face& face) { rememberPlace(face, OwnWindow::Face, face.window); }
+
 void exitProgram(Face& face) {
     saveOnExit(face);
     clearStack(face.calc);
@@ -207,6 +209,8 @@ std::optional<MsgResult> faceMessages(Face& face, Hwnd, Msg msg, MsgParam mp1, M
         if (displayLineMenu(face, platform::lowHalf(mp1))) return 1;
         break;
     case platform::WM_SHOW:
+        // A hide by the program; a minimised face is not hidden, and what
+        // it owns the window manager minimises with it or leaves.
         if (mp1 == 0) hideWithFace(face);
         break;
     case WM_GUIWINDOWLOADED: loadSequence(face); return 0;

@@ -56,16 +56,19 @@ bool faceKeyboard(Face& face, MsgParam mp1, MsgParam mp2);
 // The three ways out. Exit (the menu, Alt+F4): the profile written when
 // saveOnExit is 1, the stack cleared, the program quits. OFF (right shift,
 // then ON): the same, but the stack is kept. Close (the window system's
-// close): the open tool windows dismissed, the stack cleared, the profile
-// written when saveOnExit is 1, the face dismissed.
+// close): every tool window still there dismissed (PARTS hidden with the
+// face too), the stack cleared, the profile written when saveOnExit is 1,
+// the face dismissed, so that its loop and the program end.
 void exitProgram(Face& face);
 void switchOff(Face& face);
 void closeFace(Face& face);
 
-// The face's own messages, after the step all own windows share, and what
-// it does once a new size reached its controls: the fonts are fitted and its
-// place remembered.
+// The face's own messages, after the step all own windows share; what it
+// does once a new size reached its controls: the fonts are fitted and its
+// place remembered; and once it moved: its place remembered, so that a
+// save keeps where the face stands now.
 std::optional<MsgResult> faceMessages(Face& face, Hwnd hwnd, Msg msg, MsgParam mp1, MsgParam mp2);
 void faceResized(Face& face);
+void faceMoved(Face& face);
 
 } // namespace rirezi

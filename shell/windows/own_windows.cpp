@@ -52,11 +52,20 @@ std::optional<MsgResult> ownMessages(Face& face, OwnWindow window, Hwnd hwnd, Ms
     return std::nullopt;
 }
 
-// After the shared step passed a new size on to the controls.
-void resized(Face& face, OwnWindow window) {
+// After the shared step passed a new size on to the controls: flags says
+// whether the window moved (SWP_MOVE), took a new size (SWP_SIZE) or both.
+void placed(Face& face, OwnWindow window, std::uint32_t flags) {
+    const bool sized = flags & platform::SWP_SIZE;
     switch (window) {
-    case OwnWindow::Face: faceResized(face); return;
-    case OwnWindow::Editor: editorResized(face); return;
+    case OwnWindow::Face:
+        if (sized)
+            faceResized(face);
+        else
+            faceMoved(face);
+        return;
+    case OwnWindow::Editor:
+        if (sized) editorResized(face);
+        return;
     default: return;
     }
 }
@@ -123,7 +132,9 @@ void rememberPlace(Face& face, OwnWindow window, const GuiWindow& w) {
 }
 
 void restorePlace(Face& face, OwnWindow window, const GuiWindow& w) {
-    const WindowState& s = face.shell.windows[window];
+    // A copy: each step moves the window, and a window that remembers its
+    // moves (the face) would overwrite what the next step gives back.
+    const WindowState s = face.shell.windows[window];
     if (s.placeSaved != 1) return;
     setProperty(face.gui, w, PROPERTY_X, s.x);
     setProperty(face.gui, w, PROPERTY_Y, s.y);
@@ -136,9 +147,13 @@ void dismissOwnWindows(Face& face) {
     for (int place = 1; place <= int(OWN_WINDOW_COUNT); ++place)
         for (const OwnWindowRecord& record : OWN_WINDOWS) {
             if (record.dismissOrder != place) continue;
+            // A window counted as closed may still be there, its loop
+            // running: PARTS hidden with the face, or a box closed while
+            // another's loop ran inside its own. It goes too, or the face's
+            // loop, outside the window's, could never end.
             std::int16_t& open = face.shell.windows[record.window].open;
-            if (!open) continue;
             GuiWindow& w = referenceOf(face, record.window);
+            if (!open && !w.window) continue;
             if (w.window) dismissWindow(face.gui, w, 0);
             open = 0;
         }
@@ -159,7 +174,7 @@ MsgResult ownWindowProcedure(Face& face, OwnWindow window, Hwnd hwnd, Msg msg, M
         [&](Hwnd h, Msg m, MsgParam a, MsgParam b) {
             return ownMessages(face, window, h, m, a, b);
         },
-        [&] { resized(face, window); });
+        [&](std::uint32_t flags) { placed(face, window, flags); });
 }
 
 } // namespace rirezi

@@ -7,6 +7,7 @@
 // open through one opener, close through one close step, and their
 // procedures start with one shared step.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -45,9 +46,11 @@ void closeWindow(Face& face, OwnWindow window, GuiWindow& w);
 void rememberPlace(Face& face, OwnWindow window, const GuiWindow& w);
 void restorePlace(Face& face, OwnWindow window, const GuiWindow& w);
 
-// Closing the face: every open window with a dismiss order is dismissed in
-// that order (BASE, HYP, editor, variables, PARTS), and its open flag
-// cleared.
+// Closing the face: every window with a dismiss order that is open, or
+// still there though counted as closed (PARTS hidden with the face), is
+// dismissed in that order (BASE, HYP, editor, variables, PARTS), and its
+// open flag cleared: no loop of one of them is left to keep the program
+// running.
 void dismissOwnWindows(Face& face);
 
 // The face was hidden: the open windows that hide with it hide.
@@ -72,22 +75,24 @@ void addTemplateOnce(platform::Platform& platform, std::uint16_t id, Build&& bui
 }
 
 // WM_WINDOWPOSCHANGED: a new size is passed on to every control as
-// WM_GUIPARENTRESIZED. True when the size changed.
-inline bool passOnResize(Gui& gui, Hwnd hwnd, MsgParam mp1) {
+// WM_GUIPARENTRESIZED. The change's flags: SWP_MOVE for a new position,
+// SWP_SIZE for a new size, 0 for neither.
+inline std::uint32_t passOnResize(Gui& gui, Hwnd hwnd, MsgParam mp1) {
     const auto* pos = platform::toPointer<platform::WindowPos>(mp1);
-    if (!pos || !(pos->flags & platform::SWP_SIZE)) return false;
-    broadcastParentResized(gui, hwnd);
-    return true;
+    if (!pos) return 0;
+    if (pos->flags & platform::SWP_SIZE) broadcastParentResized(gui, hwnd);
+    return pos->flags & (platform::SWP_MOVE | platform::SWP_SIZE);
 }
 
 // What every own window's procedure does first: WM_GUIGETWINDOW is answered
 // with the window's reference `self`; until the window is loaded the default
 // handling answers everything else; WM_WINDOWPOSCHANGED passes a new size on
-// to the controls and then calls resized(). Any other message goes to
-// own(hwnd, msg, mp1, mp2), and what it leaves to the default handling.
-template <class Own, class Resized>
+// to the controls and then calls placed(flags) with the change's SWP_MOVE
+// and SWP_SIZE. Any other message goes to own(hwnd, msg, mp1, mp2), and
+// what it leaves to the default handling.
+template <class Own, class Placed>
 MsgResult sharedWindowStep(Gui& gui, const GuiWindow& self, Hwnd hwnd, Msg msg, MsgParam mp1,
-                           MsgParam mp2, DefaultHandling fallback, Own&& own, Resized&& resized) {
+                           MsgParam mp2, DefaultHandling fallback, Own&& own, Placed&& placed) {
     if (msg == WM_GUIGETWINDOW) {
         *platform::toPointer<GuiWindow>(mp2) = self;
         return 0;
@@ -95,7 +100,7 @@ MsgResult sharedWindowStep(Gui& gui, const GuiWindow& self, Hwnd hwnd, Msg msg, 
     // Still loading: the framework answers everything.
     if (!self.window) return fallback(gui, hwnd, msg, mp1, mp2);
     if (msg == platform::WM_WINDOWPOSCHANGED) {
-        if (passOnResize(gui, hwnd, mp1)) resized();
+        if (const std::uint32_t flags = passOnResize(gui, hwnd, mp1)) placed(flags);
     } else if (const std::optional<MsgResult> answer = own(hwnd, msg, mp1, mp2)) {
         return *answer;
     }

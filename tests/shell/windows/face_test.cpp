@@ -18,6 +18,7 @@
 #include "gui/window_protocol.h"
 #include "objects/real_object.h"
 #include "objects/simple_objects.h"
+#include "shell/core/profile.h"
 #include "shell/windows/face.h"
 #include "shell/windows/face_fonts.h"
 #include "shell/windows/face_menu.h"
@@ -502,6 +503,34 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         press(Qt::Key_F2);
         QVERIFY(QFileInfo("RIREZI.INI").size() > 0);
         QVERIFY(!gui->platform.isQuitting());
+    }
+
+    // A move of the face, as the user drags its title bar, is its place
+    // from then on, as a size change is: F2 writes it, and the next run
+    // opens the face there.
+    void aMoveIsRememberedAndSaved() {
+        QWidget* window = gui->platform.widget(face->window.window);
+        const auto place = [this] {
+            return std::pair<std::int16_t, std::int16_t>(
+                getProperty(*gui, face->window, PROPERTY_X),
+                getProperty(*gui, face->window, PROPERTY_Y));
+        };
+        const auto before = place();
+        window->move(window->pos() + QPoint(40, 30));
+        QTRY_VERIFY(place() != before);
+        const auto moved = place();
+        const WindowState& remembered = shell.windows[OwnWindow::Face];
+        QCOMPARE(remembered.placeSaved, std::int16_t(1));
+        QCOMPARE(remembered.x, moved.first);
+        QCOMPARE(remembered.y, moved.second);
+        press(Qt::Key_F2);
+        ShellState saved;
+        readProfile(calc, saved);
+        QCOMPARE(saved.windows[OwnWindow::Face].placeSaved, std::int16_t(1));
+        QCOMPARE(saved.windows[OwnWindow::Face].x, moved.first);
+        QCOMPARE(saved.windows[OwnWindow::Face].y, moved.second);
+        QVERIFY(restartProgram());
+        QCOMPARE(place(), moved);
     }
 
     // Exit, OFF and Close, each with saveOnExit 0 and 1: the stack cleared

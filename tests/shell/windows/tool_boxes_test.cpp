@@ -475,6 +475,56 @@ class ToolBoxesTest : public QObject, test::ProgramUnderTest {
                  0);
     }
 
+    // Minimised by the window manager, the face is not hidden: PARTS stays
+    // open (minimised with its owner, as the window manager does with an
+    // owned window, it stays open too). Hidden by the program, the face
+    // hides PARTS, which then counts as closed. Either way the face's Close
+    // afterwards ends every loop, the face's own too: nothing keeps the
+    // program running without a window.
+    void closeAfterMinimiseOrHideEndsTheProgram_data() {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("minimised") << true;
+        QTest::newRow("hidden") << false;
+    }
+    void closeAfterMinimiseOrHideEndsTheProgram() {
+        QFETCH(bool, minimise);
+        GuiWindow& parts = reference(BOX_PARTS);
+        std::int16_t openAfter = -1;
+        bool partsShownAfter = false, partsRan = false;
+        const auto inside = [&] {
+            QTimer::singleShot(0, [&] {
+                partsRan = true;
+                QWidget* faceWidget = gui->platform.widget(face->window.window);
+                if (minimise) {
+                    faceWidget->showMinimized();
+                    gui->platform.widget(parts.window)->showMinimized();
+                    QVERIFY(faceWidget->isMinimized());
+                } else {
+                    faceWidget->hide();
+                }
+                QCoreApplication::processEvents();
+                openAfter = shell.windows[OwnWindow::Parts].open;
+                partsShownAfter = !gui->platform.widget(parts.window)->isHidden();
+                gui->platform.send(face->window.window, platform::WM_CLOSE);
+            });
+            sendOpen(BOX_PARTS);
+        };
+        // The face runs its loop as the program runs it; should a loop
+        // outlive the Close, the guard ends them all and the check fails.
+        const bool ended = test::runGuarded([&] { processWindow(*gui, face->window); }, inside,
+                                            [&] {
+                                                if (parts.window) dismissWindow(*gui, parts, 0);
+                                                dismissWindow(*gui, face->window, 0);
+                                            });
+        QVERIFY(partsRan);
+        QCOMPARE(openAfter, std::int16_t(minimise ? 1 : 0));
+        QCOMPARE(partsShownAfter, minimise);
+        QVERIFY(ended);
+        QCOMPARE(shell.windows[OwnWindow::Parts].open, std::int16_t(0));
+        QCOMPARE(parts.window, Hwnd(0));
+        QVERIFY(gui->platform.isDismissed(face->window.window));
+    }
+
     // After a click on one of its buttons a box is the active window: keys
     // typed there act as on the face. Digits reach the command line, Enter
     // enters it, Space types a blank and Escape abandons the line, and the
