@@ -36,6 +36,18 @@ void ObjectArray::swapTop() {
     std::swap(serials_[count_ - 1], serials_[count_ - 2]);
 }
 
+ObjectPtr ObjectArray::remove(int n) {
+    if (n < 1 || n > count_) return nullptr;
+    const int at = count_ - n;
+    ObjectPtr taken = std::move(slots_[at]);
+    for (int i = at; i + 1 < count_; ++i) {
+        slots_[i] = std::move(slots_[i + 1]);
+        serials_[i] = serials_[i + 1];
+    }
+    --count_;
+    return taken;
+}
+
 void ObjectArray::clear() {
     while (count_ > 0)
         slots_[--count_].reset();

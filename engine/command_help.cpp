@@ -35,7 +35,7 @@ constexpr std::array<CommandHelp, COMMAND_COUNT> kHelp{{
     {CMD_SIGN, "sign of level 1", "level 1: x", "-3"},
     {CMD_SQ, "square of level 1", "level 1: x", "12"},
     {CMD_INV, "1 divided by level 1", "level 1: x", "4"},
-    {CMD_EVAL, "evaluates the expression on level 1", "level 1: expression", "'2+3*4'"},
+    {CMD_EVAL, "evaluates the expression on level 1, names of variables by their values", "level 1: expression, or name of a variable", "'2+3*4'"},
     {CMD_TOQ, "level 1 as a fraction", "level 1: real", "0.75"},
     {CMD_MANT, "mantissa of level 1", "level 1: real", "1234.5"},
     {CMD_XPON, "exponent of level 1", "level 1: real", "1234.5"},
@@ -75,7 +75,9 @@ constexpr std::array<CommandHelp, COMMAND_COUNT> kHelp{{
     {CMD_AND, "bitwise or logical AND of levels 2 and 1", "level 2: x, level 1: y", "#Ch #Ah"},
     {CMD_OR, "bitwise or logical OR of levels 2 and 1", "level 2: x, level 1: y", "#Ch #Ah"},
     {CMD_XOR, "bitwise or logical exclusive OR of levels 2 and 1", "level 2: x, level 1: y", "#Ch #Ah"},
-    {CMD_STO, "stores level 2 in the variable named on level 1", "level 2: object, level 1: name", "42 'A'"},
+    {CMD_STO, "stores level 2 in the variable named on level 1, in place of its old value", "level 2: object, level 1: name", "42 'A'"},
+    {CMD_RCL, "pushes the value of the variable named on level 1 in place of the name", "level 1: name of a variable", "42 'A' STO 'A'"},
+    {CMD_PURGE, "removes the variable named on level 1", "level 1: name of a variable", "42 'A' STO 'A'"},
 }};
 // clang-format on
 

@@ -28,6 +28,13 @@ constexpr Command arithmetic(CommandId id, const char* name, BinaryOp op, Taking
 constexpr Command store(CommandId id, const char* name, BinaryOp op) {
     return {id, WRAP_STORE, name, nullptr, nullptr, op};
 }
+// EVAL: `op` in expressions, `reading` from a key or a typed word.
+constexpr Command evaluating(CommandId id, const char* name, UnaryOp op, ReadingOp reading) {
+    return {id, WRAP_UNARY, name, nullptr, op, nullptr, nullptr, reading};
+}
+constexpr Command onVariable(CommandId id, const char* name, VariableOp op) {
+    return {id, WRAP_VARIABLE, name, nullptr, nullptr, nullptr, nullptr, nullptr, op};
+}
 
 // One row per command, in CommandId order.
 constexpr std::array<Command, COMMAND_COUNT> kCommands{{
@@ -56,7 +63,7 @@ constexpr std::array<Command, COMMAND_COUNT> kCommands{{
     unary(CMD_SIGN, "SIGN()", cmdSign),
     unary(CMD_SQ, "SQ()", square),
     unary(CMD_INV, "INV()", inverse),
-    unary(CMD_EVAL, "EVAL()", evalObject),
+    evaluating(CMD_EVAL, "EVAL()", evalObject, evalWithVariables),
     unary(CMD_TOQ, "toQ", toFraction),
     unary(CMD_MANT, "MANT()", cmdMant),
     unary(CMD_XPON, "XPON()", cmdXpon),
@@ -97,6 +104,8 @@ constexpr std::array<Command, COMMAND_COUNT> kCommands{{
     binary(CMD_OR, "OR", cmdOr),
     binary(CMD_XOR, "XOR", cmdXor),
     store(CMD_STO, "STO", storeOperation),
+    onVariable(CMD_RCL, "RCL", recallOperation),
+    onVariable(CMD_PURGE, "PURGE", purgeOperation),
 }};
 
 constexpr bool tableInEnumOrder() {
@@ -136,11 +145,14 @@ bool runCommandTitled(Calculator& calc, CommandId id, const std::string& title) 
     const Command& cmd = commandEntry(id);
     switch (cmd.wrapper) {
     case WRAP_NULLARY: return runNullary(calc, cmd.nullary, title);
-    case WRAP_UNARY: return runUnary(calc, cmd.unary, title, TOO_FEW_ARGUMENTS);
+    case WRAP_UNARY:
+        if (cmd.reading) return runReading(calc, cmd.reading, title, TOO_FEW_ARGUMENTS);
+        return runUnary(calc, cmd.unary, title, TOO_FEW_ARGUMENTS);
     case WRAP_BINARY:
         if (cmd.taking) return runTaking(calc, cmd.taking, title, TOO_FEW_ARGUMENTS);
         return runBinary(calc, cmd.binary, title, TOO_FEW_ARGUMENTS);
     case WRAP_STORE: return runStore(calc, cmd.binary, title, TOO_FEW_ARGUMENTS);
+    case WRAP_VARIABLE: return runOnVariable(calc, cmd.variable, title, TOO_FEW_ARGUMENTS);
     }
     return true;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "engine/calculator.h"
+#include "engine/variables.h"
+#include "engine/wrappers.h"
 #include "objects/engine_seam.h"
 #include "objects/operation.h"
 
@@ -27,12 +29,18 @@ enum CommandId : std::uint8_t {
     CMD_ADD, CMD_SUB, CMD_MUL, CMD_DIV, CMD_POW,
     CMD_MAX, CMD_MIN, CMD_PERCENT, CMD_PERCENT_CH, CMD_PERCENT_T, CMD_RND, CMD_TRNC, CMD_XROOT,
     CMD_AND, CMD_OR, CMD_XOR,
-    CMD_STO,
+    CMD_STO, CMD_RCL, CMD_PURGE,
     COMMAND_COUNT
 };
 // clang-format on
 
-enum WrapperKind : std::uint8_t { WRAP_NULLARY, WRAP_UNARY, WRAP_BINARY, WRAP_STORE };
+enum WrapperKind : std::uint8_t {
+    WRAP_NULLARY,
+    WRAP_UNARY,
+    WRAP_BINARY,
+    WRAP_STORE,
+    WRAP_VARIABLE, // RCL, PURGE: `variable` on the name of level 1
+};
 
 struct Command {
     CommandId id;
@@ -42,13 +50,17 @@ struct Command {
     UnaryOp unary;
     BinaryOp binary;           // receives (level 2, level 1); STO receives (level 1, level 2)
     TakingOp taking = nullptr; // the arithmetic operators: `binary` on the popped operands
+    // EVAL: `unary` with the values of the variables, for the wrapper; an
+    // expression applying the function uses `unary` on values it computed.
+    ReadingOp reading = nullptr;
+    VariableOp variable = nullptr;
 };
 
 const Command& commandEntry(CommandId id);
 
 // The one- or two-argument command a function application names: its name
 // text without a trailing "()" ('SIN(X)' is SIN, '%(200;15)' is %). Null for
-// any other name; the constants and STO are not functions.
+// any other name; the constants, STO, RCL and PURGE are not functions.
 const Command* findFunction(std::string_view name);
 // functionNamed (objects/engine_seam.h) is findFunction for the objects'
 // evaluation: the command's operation, without its wrapper.

@@ -28,6 +28,9 @@ class ObjectArray {
     std::uint64_t serial(int n) const;
     // Levels 1 and 2 change places (the objects keep their numbers).
     void swapTop();
+    // Takes out the object at level n, 1 <= n <= depth (null outside); the
+    // levels above it move down one, keeping their numbers.
+    ObjectPtr remove(int n);
     void clear();
 
   private:

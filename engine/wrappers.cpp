@@ -58,7 +58,10 @@ bool runNullary(Calculator& calc, NullaryOp op, const std::string& name) {
 // An argument the operation refuses is put back, and the command says so as
 // the two-argument commands do: without the message the key would seem to
 // do nothing.
-bool runUnary(Calculator& calc, UnaryOp op, const std::string& name, const std::string& tooFew) {
+namespace {
+
+template <typename Call>
+bool runOne(Calculator& calc, Call call, const std::string& name, const std::string& tooFew) {
     if (const LineFirst line = closeLineFirst(calc, name, true); line != LineFirst::Run)
         return notRun(line);
     bool ran = true;
@@ -67,7 +70,7 @@ bool runUnary(Calculator& calc, UnaryOp op, const std::string& name, const std::
         ran = false;
     } else {
         ObjectPtr x = calc.stack.pop();
-        ObjectPtr result = op(*x);
+        ObjectPtr result = call(*x);
         if (isError(*result)) {
             calc.stack.push(std::move(x));
             showError(calc, name, BAD_ARGUMENT_TYPE);
@@ -78,6 +81,18 @@ bool runUnary(Calculator& calc, UnaryOp op, const std::string& name, const std::
     }
     redrawStack(calc, 1, 4);
     return ran;
+}
+
+} // namespace
+
+bool runUnary(Calculator& calc, UnaryOp op, const std::string& name, const std::string& tooFew) {
+    return runOne(calc, op, name, tooFew);
+}
+
+bool runReading(Calculator& calc, ReadingOp op, const std::string& name,
+                const std::string& tooFew) {
+    return runOne(
+        calc, [&calc, op](const CalcObject& x) { return op(calc, x); }, name, tooFew);
 }
 
 namespace {
@@ -131,12 +146,32 @@ bool runStore(Calculator& calc, BinaryOp op, const std::string& name, const std:
     const bool ran = runTwo(
         calc, [op](ObjectPtr& a, ObjectPtr& b) { return op(*a, *b); }, name, tooFew,
         [&](ObjectPtr& result) {
-            if (calc.variables.full()) {
-                showError(calc, name, VARIABLES_FULL);
-                return false;
-            }
-            return calc.variables.push(std::move(result));
+            if (storeVariable(calc, result)) return true;
+            showError(calc, name, VARIABLES_FULL);
+            return false;
         });
+    redrawStack(calc, 1, 4);
+    return ran;
+}
+
+bool runOnVariable(Calculator& calc, VariableOp op, const std::string& name,
+                   const std::string& tooFew) {
+    if (const LineFirst line = closeLineFirst(calc, name, false); line != LineFirst::Run)
+        return notRun(line);
+    bool ran = false;
+    const CalcObject* x = calc.stack.level(1);
+    ObjectPtr result;
+    if (!x) {
+        showError(calc, name, tooFew);
+    } else if (x->type != TYPE_NAME) {
+        showError(calc, name, BAD_ARGUMENT_TYPE);
+    } else if (!op(calc, static_cast<const NameObject&>(*x).name(), result)) {
+        showError(calc, name, UNDEFINED_NAME);
+    } else {
+        calc.stack.pop();
+        if (result) calc.stack.push(std::move(result));
+        ran = true;
+    }
     redrawStack(calc, 1, 4);
     return ran;
 }

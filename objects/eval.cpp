@@ -131,6 +131,9 @@ ObjectPtr symbolicApplication(const std::string& name, const NamedFunction& fn,
 // arguments of its separator chain as its operands.
 class Evaluation {
   public:
+    // Without stored values every name stays a name.
+    explicit Evaluation(const StoredValues* stored = nullptr) : stored_(stored) {}
+
     ObjectPtr run(const AlgebraicObject& root) {
         frames_.reserve(root.height());
         if (ObjectPtr refused = open(root)) return refused;
@@ -144,7 +147,7 @@ class Evaluation {
                     if (ObjectPtr refused = open(static_cast<const AlgebraicObject&>(*operand)))
                         frame.values.push_back(std::move(refused));
                 } else {
-                    frame.values.push_back(operand ? operand->evaluate() : nullptr);
+                    frame.values.push_back(leafValue(operand));
                 }
                 continue;
             }
@@ -156,6 +159,22 @@ class Evaluation {
     }
 
   private:
+    // A leaf's value: its copy, or for a name with a stored value a copy of
+    // that value, within the evaluation's budget of copied nodes.
+    ObjectPtr leafValue(const CalcObject* leaf) {
+        if (!leaf) return nullptr;
+        if (leaf->type == TYPE_NAME && stored_) {
+            const auto& name = static_cast<const NameObject&>(*leaf).name();
+            if (const CalcObject* value = stored_->valueOf(name)) {
+                const std::uint32_t nodes = expressionNodes(*value);
+                if (nodes > MAX_EXPRESSION_NODES - copiedNodes_) return makeError();
+                copiedNodes_ += nodes;
+                return value->duplicate();
+            }
+        }
+        return leaf->evaluate();
+    }
+
     struct Frame {
         const AlgebraicObject* node;
         NamedFunction function; // for OP_CALL
@@ -263,6 +282,8 @@ class Evaluation {
     }
 
     std::vector<Frame> frames_;
+    const StoredValues* stored_;
+    std::uint32_t copiedNodes_ = 0; // of stored values taken in, at most MAX_EXPRESSION_NODES
 };
 
 } // namespace
@@ -271,6 +292,17 @@ ObjectPtr AlgebraicObject::evaluate() const { return Evaluation().run(*this); }
 
 ObjectPtr evalObject(const CalcObject& x) {
     return x.type == TYPE_ALGEBRAIC ? x.evaluate() : makeError();
+}
+
+ObjectPtr evalObject(const CalcObject& x, const StoredValues& stored) {
+    switch (x.type) {
+    case TYPE_ALGEBRAIC: return Evaluation(&stored).run(static_cast<const AlgebraicObject&>(x));
+    case TYPE_NAME:
+        if (const CalcObject* value = stored.valueOf(static_cast<const NameObject&>(x).name()))
+            return value->duplicate();
+        return makeError();
+    default: return makeError();
+    }
 }
 
 } // namespace rirezi

@@ -182,7 +182,7 @@ std::string commandSection(CommandId id) {
     if (cmd.wrapper == WRAP_NULLARY) return out;
     out += "<table border=\"1\" cellpadding=\"2\">\n<tr><th>Arguments</th><th>Typed</th>"
            "<th>Result</th></tr>\n";
-    const bool unary = cmd.wrapper == WRAP_UNARY;
+    const bool unary = cmd.wrapper == WRAP_UNARY || cmd.wrapper == WRAP_VARIABLE;
     const Sample* samples = unary ? kOneArgument : kTwoArguments;
     const std::size_t count = unary ? std::size(kOneArgument) : std::size(kTwoArguments);
     for (std::size_t i = 0; i < count; ++i)

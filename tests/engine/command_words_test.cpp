@@ -51,6 +51,8 @@ TEST(CommandWords, WhichWordRunsWhichCommand) {
         {"AND", codeOf(CMD_AND)},
         {"XOR", codeOf(CMD_XOR)},
         {"STO", codeOf(CMD_STO)},
+        {"RCL", codeOf(CMD_RCL)},
+        {"PURGE", codeOf(CMD_PURGE)},
         {"EVAL", codeOf(CMD_EVAL)},
         {"DUP", codeOf(TYPED_DUP)},
         {"DROP", codeOf(TYPED_DROP)},
@@ -131,6 +133,7 @@ TEST_F(CommandWordsTest, ALineRunsItsCommandWordsWhereTheyStand) {
         {"#Ch #Ah XOR", {"# 6d"}},
         {"#Fh HEX", {"# Fh"}},
         {"X Y", {"'X'", "'Y'"}},
+        {"5 'X' STO X RCL 'X+1' EVAL X PURGE 'X+1' EVAL", {"5", "6", "'X+1'"}},
     };
     for (const auto& row : rows) {
         initCalculator(calc);

@@ -96,7 +96,7 @@ TEST_F(KeyHelpTest, EveryCommandHasWordsAndAWorkingExample) {
         if (!nullary) typeText(calc, help.example);
         runCommand(calc, id);
         EXPECT_EQ(line(0).find("Error"), std::string::npos) << line(1);
-        EXPECT_EQ(calc.stack.depth(), id == CMD_STO ? 0 : 1);
+        EXPECT_EQ(calc.stack.depth(), id == CMD_STO || id == CMD_PURGE ? 0 : 1);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -136,6 +137,74 @@ TEST_F(EvalTest, OnlyExpressionsAreEvaluated) {
     EXPECT_EQ(evalObject(RealObject(5))->type, TYPE_ERROR);
     EXPECT_EQ(evalObject(NameObject("X"))->type, TYPE_ERROR);
     EXPECT_EQ(evalObject(StringObject("s"))->type, TYPE_ERROR);
+}
+
+// Stored values by name, as the engine's variables list answers.
+class Stored final : public StoredValues {
+  public:
+    void set(const std::string& n, ObjectPtr value) { values_[n] = std::move(value); }
+    const CalcObject* valueOf(std::string_view n) const override {
+        auto it = values_.find(std::string(n));
+        return it == values_.end() ? nullptr : it->second.get();
+    }
+
+  private:
+    std::map<std::string, ObjectPtr> values_;
+};
+
+TEST_F(EvalTest, NamesWithStoredValuesAreTakenIn) {
+    Stored stored;
+    stored.set("X", num(5));
+    stored.set("E", bin(name("A"), OP_ADD, name("B")));
+    stored.set("L", bin(name("L"), OP_ADD, num(1))); // holds itself
+    stored.set("SIN", num(9));                       // a function's name stays the function's
+    stored.set("S", std::make_unique<StringObject>("s"));
+    struct Row {
+        const char* name;
+        ObjectPtr expr;
+        ObjectType type;
+        const char* text; // null: not checked
+    } rows[] = {
+        {"storedName", bin(name("X"), OP_ADD, num(1)), TYPE_REAL, "6"},
+        {"unstoredNameStays", bin(name("X"), OP_ADD, name("Y")), TYPE_ALGEBRAIC, "'5+Y'"},
+        {"negatedStored", buildUnary(name("X"), OP_NEG), TYPE_REAL, "-5"},
+        {"storedExpressionBracketed", bin(name("E"), OP_MUL, num(2)), TYPE_ALGEBRAIC, "'(A+B)*2'"},
+        {"storedSelfReferenceTakenOnce", bin(name("L"), OP_MUL, num(2)), TYPE_ALGEBRAIC,
+         "'(L+1)*2'"},
+        {"functionNameNotAVariable", call("SQ", name("X")), TYPE_REAL, "25"},
+        {"functionCalledNotTakenIn", call("SIN", num(0)), TYPE_REAL, "0"},
+        {"storedStringAsOnTheStack", bin(name("S"), OP_ADD, num(1)), TYPE_STRING, "\"s1\""},
+        {"loneStoredName", name("X"), TYPE_REAL, "5"},
+        {"loneStoredExpressionAsItIs", name("L"), TYPE_ALGEBRAIC, "'L+1'"},
+        {"loneUnstoredName", name("Z"), TYPE_ERROR, nullptr},
+        {"otherTypesRefused", num(5), TYPE_ERROR, nullptr},
+    };
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ObjectPtr result = evalObject(*row.expr, stored);
+        EXPECT_EQ(result->type, row.type);
+        if (row.text) EXPECT_EQ(result->toText(), row.text);
+    }
+    // Without stored values nothing changes: the name stays.
+    EXPECT_EQ(evalObject(*bin(name("X"), OP_ADD, num(1)))->toText(), "'X+1'");
+}
+
+// Copies of stored expressions count against the size limit as the
+// evaluation takes them in, so one large value used many times is refused
+// at once rather than copied over and over.
+TEST_F(EvalTest, StoredExpressionsTakenInAreBounded) {
+    ObjectPtr big = num(1);
+    for (int i = 0; i < 6000; ++i)
+        big = bin(std::move(big), OP_ADD, name("A"));
+    ASSERT_LT(expressionNodes(*big), MAX_EXPRESSION_NODES);
+    ASSERT_GT(2 * expressionNodes(*big), MAX_EXPRESSION_NODES);
+    Stored stored;
+    stored.set("X", std::move(big));
+    EXPECT_EQ(evalObject(*bin(name("X"), OP_ADD, num(1)), stored)->type, TYPE_ALGEBRAIC);
+    ObjectPtr many = name("X");
+    for (int i = 0; i < 1000; ++i)
+        many = bin(std::move(many), OP_ADD, name("X"));
+    EXPECT_EQ(evalObject(*many, stored)->type, TYPE_ERROR);
 }
 
 TEST_F(EvalTest, ToFraction) {
