@@ -241,6 +241,14 @@ class PlatformEvents : public QObject {
         QCOMPARE(shows.size(), 2u);
         QCOMPARE(shows[0].mp1, MsgParam(0));
         QCOMPARE(shows[1].mp1, MsgParam(1));
+        // Minimised and restored, as the window manager does it: Qt sends
+        // the window hide and show events, but it was never hidden.
+        QWidget* window = p->widget(face.window);
+        window->showMinimized();
+        QVERIFY(window->isMinimized());
+        window->showNormal();
+        QCoreApplication::processEvents();
+        QCOMPARE(received(WM_SHOW).size(), 2u);
     }
 
     // A window of the program's own class draws itself in WM_PAINT, in
