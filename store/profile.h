@@ -23,41 +23,17 @@
 #include <string>
 #include <string_view>
 
+#include "store/atomic_file.h"
 #include "store/profile_format.h"
 
 namespace rirezi::store {
 
-// Names one open profile; 0 names none.
+// Names one open profile; 0 names none. Opens and saves answer with a
+// ProfileOutcome (store/atomic_file.h).
 using ProfileHandle = std::uint32_t;
 
 // Far more than any profile holds (the program's own takes under 1 KiB).
 inline constexpr std::size_t PROFILE_SIZE_LIMIT = 1 << 20;
-
-inline constexpr int STALE_TEMPORARY_SECONDS = 60;
-
-// Why a profile could not be opened or saved.
-enum class ProfileProblem : std::uint8_t {
-    None,              // opened, or saved (or there was nothing to save)
-    NotAFile,          // a folder, a pipe or a device has the profile's name
-    TooLarge,          // the file, or what would be written, passes PROFILE_SIZE_LIMIT
-    Unreadable,        // the file cannot be read, or its paths pass PROFILE_PATHS_LIMIT
-    NotWritable,       // the user may not write the file
-    FolderNotWritable, // no file can be made in its folder (permissions, read-only disk)
-    DiskFull,          // no room left on the disk, or the user's quota is spent
-    FileSizeLimit,     // the file would pass the largest size the process may write
-    SystemError,       // any other failure of the system; error says which
-};
-
-// The answer of an open or a save: the problem, the system's error number
-// of the call that failed (0 when no call failed), and the file's path as
-// it was meant to be opened or saved.
-struct ProfileOutcome {
-    ProfileProblem problem = ProfileProblem::None;
-    int error = 0;
-    std::string path;
-
-    bool ok() const { return problem == ProfileProblem::None; }
-};
 
 class ProfileStore {
   public:

@@ -1,6 +1,9 @@
 #include "shell/core/key_script.h"
 
 #include <charconv>
+#include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +12,7 @@
 #include "engine/variables.h"
 #include "shell/core/face_code_page.h"
 #include "shell/core/key_routing.h"
+#include "shell/core/state_keeper.h"
 
 namespace rirezi {
 
@@ -24,12 +28,69 @@ constexpr NamedKey kVirtualKeys[] = {
     {"DELETE", VK_DELETE},       {"UP", VK_UP},       {"DOWN", VK_DOWN}, {"ENTER", VK_KEYPAD_ENTER},
 };
 
+using Clock = std::chrono::steady_clock;
+
+// The state's writes, as the program makes them: some time after the first
+// key that changed it, at the ways out and at the end of the input.
+class StateWrites {
+  public:
+    StateWrites(const KeyScriptOptions& options, std::ostream& err)
+        : delay_(std::chrono::milliseconds(options.delayMilliseconds)), err_(err) {
+        if (!options.stateFolder.empty()) keeper_.path = stateFilePath(options.stateFolder);
+    }
+
+    void load(Calculator& calc) { loadState(calc, keeper_); }
+
+    void afterAction(const Calculator& calc) {
+        if (!stateChanged(calc, keeper_)) {
+            changedAt_.reset();
+            return;
+        }
+        const Clock::time_point now = Clock::now();
+        if (!changedAt_) changedAt_ = now;
+        if (now - *changedAt_ >= delay_) write(calc, StateParts::All);
+    }
+
+    void write(const Calculator& calc, StateParts parts) {
+        changedAt_.reset();
+        const store::ProfileOutcome saved = saveState(calc, keeper_, parts);
+        if (!saved.ok())
+            err_ << "rirezi-keys: " << saved.path << " was not saved (problem "
+                 << int(saved.problem) << ", error " << saved.error << ")\n";
+    }
+
+  private:
+    StateKeeper keeper_;
+    Clock::duration delay_;
+    std::optional<Clock::time_point> changedAt_;
+    std::ostream& err_;
+};
+
 class Session {
   public:
-    Session(std::ostream& out) : out_(out) { initCalculator(calc_); }
+    Session(std::ostream& out, const KeyScriptOptions& options, std::ostream& err)
+        : state_(options, err), out_(out) {
+        initCalculator(calc_);
+        state_.load(calc_);
+    }
 
-    // Returns false with `error` set for a bad line; sets `quit` after OFF.
+    // Returns false with `error` set for a bad line; sets `quit` after OFF,
+    // exit and close, each of which writes the state as it ends the run.
     bool run(std::string_view action, std::string_view arg, std::string& error) {
+        const bool ran = act(action, arg, error);
+        if (quit) return ran;
+        state_.afterAction(calc_);
+        return ran;
+    }
+
+    // The end of the input while the calculator runs: a write that was due
+    // is made.
+    void endOfInput() { state_.write(calc_, StateParts::All); }
+
+    bool quit = false;
+
+  private:
+    bool act(std::string_view action, std::string_view arg, std::string& error) {
         if (action == "key") return key(arg, error);
         if (action == "char") return character(arg, error);
         if (action == "vkey") return virtualKey(arg, error);
@@ -41,13 +102,24 @@ class Session {
         if (action == "paste") return paste(arg);
         if (action == "show" && arg.empty()) return show();
         if (action == "vars" && arg.empty()) return vars();
+        if ((action == "exit" || action == "close") && arg.empty()) return leave();
+        if (action == "start" && arg.empty()) {
+            error = "start while the calculator runs";
+            return false;
+        }
         error = "unknown action \"" + std::string(action) + "\"";
         return false;
     }
 
-    bool quit = false;
+    // Exit and Close: the stack cleared, the variables kept.
+    bool leave() {
+        clearStack(calc_);
+        endKey(calc_);
+        state_.write(calc_, StateParts::VariablesOnly);
+        quit = true;
+        return true;
+    }
 
-  private:
     bool key(std::string_view arg, std::string& error) {
         int id = 0;
         auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), id);
@@ -115,18 +187,22 @@ class Session {
     // Headless there is no editor to open: the routing took the request,
     // and an outcome asking for the editor is let go.
     void after(const RouteOutcome& outcome) {
-        if (outcome.quit) quit = true;
+        if (!outcome.quit) return;
+        state_.write(calc_, StateParts::All);
+        quit = true;
     }
 
     Calculator calc_;
+    StateWrites state_;
     ShellState shell_;
     std::ostream& out_;
 };
 
 } // namespace
 
-int runKeyScript(std::istream& in, std::ostream& out, std::ostream& err) {
-    Session session(out);
+int runKeyScript(std::istream& in, std::ostream& out, std::ostream& err,
+                 const KeyScriptOptions& options) {
+    auto session = std::make_unique<Session>(out, options, err);
     std::string line;
     for (long number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -136,13 +212,20 @@ int runKeyScript(std::istream& in, std::ostream& out, std::ostream& err) {
         std::string_view action = view.substr(0, blank);
         std::string_view arg =
             blank == std::string_view::npos ? std::string_view() : view.substr(blank + 1);
+        if (session->quit) {
+            // After the end of a run only a new start is read.
+            if (action != "start" || !arg.empty()) return 0;
+            session.reset(); // the run's state written before the next one reads it
+            session = std::make_unique<Session>(out, options, err);
+            continue;
+        }
         std::string error;
-        if (!session.run(action, arg, error)) {
+        if (!session->run(action, arg, error)) {
             err << "rirezi-keys: line " << number << ": " << error << '\n';
             return 2;
         }
-        if (session.quit) return 0;
     }
+    if (!session->quit) session->endOfInput();
     return 0;
 }
 
