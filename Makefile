@@ -36,7 +36,7 @@ FUZZ_TIMEOUT ?= 30
 # keys fuzzer's time); the faults are found all the same, and a finding is
 # rerun with the default options to see where its memory came from.
 FUZZ_ASAN_OPTIONS := quarantine_size_mb=32:allocator_release_to_os_interval_ms=1000:malloc_context_size=0
-FUZZERS := parse_fuzzer text_fuzzer keys_fuzzer profile_fuzzer
+FUZZERS := parse_fuzzer text_fuzzer keys_fuzzer profile_fuzzer state_fuzzer
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
 .PHONY: all build deps configure test run install clean check-sanitize fuzz fuzz-build bench
