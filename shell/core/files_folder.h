@@ -26,6 +26,13 @@ struct FilesFolder {
 FilesFolder chooseFilesFolder(const std::vector<std::string_view>& args,
                               const char* xdgConfigHome, const char* home);
 
+// The path of the file `name` in `folder`: the name alone for the current
+// folder (an empty folder).
+inline std::string fileInFolder(const std::string& folder, std::string_view name) {
+    if (folder.empty()) return std::string(name);
+    return folder + (folder.back() == '/' ? "" : "/") + std::string(name);
+}
+
 // Makes the folder (and those above it) when missing; the system's words
 // for why it could not be made, or the empty text.
 std::string makeFilesFolder(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include "engine/modes.h"
 #include "objects/real_object.h"
+#include "shell/core/files_folder.h"
 #include "shell/core/own_window_records.h"
 #include "store/profile_data.h"
 
@@ -140,7 +141,7 @@ void readModes(OpenProfile p, Calculator& calc, ShellState& shell) {
 
 void readProfile(Calculator& calc, ShellState& shell) {
     store::ProfileStore profiles;
-    const OpenProfile p{profiles, profiles.open(PROFILE_FILE)};
+    const OpenProfile p{profiles, profiles.open(fileInFolder(shell.filesFolder, PROFILE_FILE))};
     if (!p.handle) return;
     readShort(p, shell, SAVE_ON_EXIT_KEY);
     readPlaces(p, shell);
@@ -159,7 +160,7 @@ void readProfile(Calculator& calc, ShellState& shell) {
 store::ProfileOutcome writeProfile(const Calculator&, const ShellState& shell) {
     store::ProfileStore profiles;
     store::ProfileOutcome opened;
-    const OpenProfile p{profiles, profiles.open(PROFILE_FILE, &opened)};
+    const OpenProfile p{profiles, profiles.open(fileInFolder(shell.filesFolder, PROFILE_FILE), &opened)};
     if (!p.handle) return opened;
     writeShort(p, shell, SAVE_ON_EXIT_KEY);
     writePlaces(p, shell);

@@ -1,7 +1,9 @@
 #pragma once
 // The profile: window positions, the save-on-exit choice, the display width
-// and the display modes, kept between runs in "RIREZI.INI" in the current
-// folder under the application "RIREZI".
+// and the display modes, kept between runs in "RIREZI.INI" under the
+// application "RIREZI", in the folder of the program's files
+// (ShellState::filesFolder: the current folder unless an option names
+// another, shell/core/files_folder.h).
 //
 // Shorts are stored as exactly 2 bytes, little-endian; texts as their
 // characters and one zero byte. A short stored with any other size is

@@ -52,6 +52,10 @@ struct ShellState {
     std::string digitsText;
     std::int16_t baseSetting = 0, formatSetting = 0, angleSetting = 0;
 
+    // Not kept: the folder of RIREZI.INI and RIREZI.STATE, empty for the
+    // current folder (shell/core/files_folder.h).
+    std::string filesFolder;
+
     bool operator==(const ShellState&) const = default;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/saved_state.h"
 #include "engine/wrappers.h"
+#include "shell/core/files_folder.h"
 #include "store/state_file.h"
 
 namespace rirezi {
@@ -22,8 +23,7 @@ void appendSerials(std::vector<std::uint64_t>& serials, const ObjectArray& objec
 } // namespace
 
 std::string stateFilePath(const std::string& folder) {
-    if (folder.empty()) return store::STATE_FILE;
-    return folder.back() == '/' ? folder + store::STATE_FILE : folder + "/" + store::STATE_FILE;
+    return fileInFolder(folder, store::STATE_FILE);
 }
 
 StateMarks stateMarks(const Calculator& calc) {

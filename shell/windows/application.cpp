@@ -6,14 +6,18 @@
 #include <cstdlib>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 #include "gui/control_classes.h"
 #include "gui/default_handling.h"
 #include "gui/help.h"
 #include "gui/window_protocol.h"
+#include "shell/core/files_folder.h"
+#include "shell/core/state_keeper.h"
 #include "shell/windows/about_box.h"
 #include "shell/windows/face.h"
 #include "shell/windows/face_menu.h"
+#include "shell/windows/state_saving.h"
 
 namespace rirezi {
 
@@ -41,15 +45,45 @@ bool answeredFromTheCommandLine(int argc, char** argv) {
             return true;
         }
         if (arg == "--help") {
-            std::printf("Usage: rirezi [--help] [--version]\n"
-                        "A stack-based (reverse Polish) scientific calculator.\n"
-                        "It keeps its modes and window places in RIREZI.INI in the folder "
-                        "it runs in.\n"
-                        "Help inside the program: F1, or the Help menu.\n");
+            std::printf(
+                "Usage: rirezi [--help] [--version] [--config-dir[=DIR]]\n"
+                "A stack-based (reverse Polish) scientific calculator.\n"
+                "It keeps its modes and window places in RIREZI.INI, and the stack and\n"
+                "the variables in RIREZI.STATE beside it, in the folder it runs in.\n"
+                "  --config-dir      keep them in $XDG_CONFIG_HOME/rirezi (by default\n"
+                "                    ~/.config/rirezi) instead, made when missing; the\n"
+                "                    desktop menu's entry starts the program so\n"
+                "  --config-dir=DIR  keep them in DIR, made when missing\n"
+                "The variables last at every way out; the stack and the open command\n"
+                "line last through OFF (right shift, then ON), while Exit and Close\n"
+                "clear the stack. Both are written about a second after each change, so\n"
+                "a crash loses at most that second.\n"
+                "Help inside the program: F1, or the Help menu.\n");
             return true;
         }
     }
     return false;
+}
+
+// The folder of RIREZI.INI and RIREZI.STATE the arguments ask for, made
+// when missing; the current folder (empty) when it cannot be made, and
+// the program says so on standard error.
+std::string filesFolder(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    FilesFolder folder = chooseFilesFolder(args, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    if (!folder.error.empty()) {
+        std::fprintf(stderr, "rirezi: %s; the files stay in the current folder\n",
+                     folder.error.c_str());
+        return {};
+    }
+    if (folder.path.empty()) return {};
+    if (const std::string problem = makeFilesFolder(folder.path); !problem.empty()) {
+        std::fprintf(stderr, "rirezi: cannot make the folder %s (%s); the files stay in the "
+                             "current folder\n",
+                     folder.path.c_str(), problem.c_str());
+        return {};
+    }
+    return folder.path;
 }
 
 bool isSet(const char* variable) {
@@ -126,7 +160,9 @@ int runApplication(int argc, char** argv) {
     Calculator calc;
     initCalculator(calc);
     ShellState shell;
+    shell.filesFolder = filesFolder(argc, argv);
     Face face{gui, calc, shell, {}, {}};
+    face.stateSaving = keepStateIn(stateFilePath(shell.filesFolder));
     if (createFace(face)) runFace(gui, face, app);
     // At the end: help goes, the focus goes back where it was, and the
     // exit code is the one the face's loop ended with.

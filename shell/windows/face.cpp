@@ -15,6 +15,7 @@
 #include "shell/windows/key_tooltips.h"
 #include "shell/windows/own_windows.h"
 #include "shell/windows/program_messages.h"
+#include "shell/windows/state_saving.h"
 
 namespace rirezi {
 
@@ -135,6 +136,7 @@ void loadSequence(Face& face) {
                          OwnWindow::Variables})
         w[id].open = 0;
     readSavedProfile(face);
+    loadFaceState(face);
     restorePlace(face, OwnWindow::Face, face.window);
     GuiWindow spc;
     findControl(face.gui, face.window, spc, FACE_KEY_SPC, "Push Button");
@@ -163,11 +165,13 @@ void faceMoved(Face& face) { rememberPlace(face, OwnWindow::Face, face.window); 
 void exitProgram(Face& face) {
     saveOnExit(face);
     clearStack(face.calc);
+    saveStateAtWayOut(face, StateParts::VariablesOnly);
     postQuit(face.gui, 0);
 }
 
 void switchOff(Face& face) {
     saveOnExit(face);
+    saveStateAtWayOut(face, StateParts::All);
     postQuit(face.gui, 0);
 }
 
@@ -175,6 +179,7 @@ void closeFace(Face& face) {
     dismissOwnWindows(face);
     clearStack(face.calc);
     saveOnExit(face);
+    saveStateAtWayOut(face, StateParts::VariablesOnly);
     dismissWindow(face.gui, face.window, 0);
 }
 
@@ -196,6 +201,8 @@ void refreshDisplay(Face& face) {
         setTextProperty(face.gui, field, faceText(face.shown[i]));
     }
     face.filled = true;
+    // Whatever changed the display may have changed the state.
+    noteStateChange(face);
 }
 
 std::optional<MsgResult> faceMessages(Face& face, Hwnd, Msg msg, MsgParam mp1, MsgParam mp2) {

@@ -4,6 +4,7 @@
 // engine's display lines into its seven display fields after each of them.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,8 @@ void addFaceTemplate(platform::Platform& platform);
 platform::PresParams keyColours(const char* font);
 
 // What the face works on, and its window.
+class StateSaving; // shell/windows/state_saving.h
+
 struct Face {
     Gui& gui;
     Calculator& calc;
@@ -38,6 +41,9 @@ struct Face {
     // The references of the windows the face opens (shell/windows/own_windows.h);
     // the face's own is `window`, its item here stays empty.
     PerWindow<GuiWindow> windows = {};
+    // The keeping of the stack and the variables across runs; none unless
+    // the program asks for it (shell/windows/state_saving.h).
+    std::shared_ptr<StateSaving> stateSaving = {};
 };
 
 // Loads the face owned by the desktop; 1 when it was loaded. The load
@@ -54,11 +60,13 @@ void refreshDisplay(Face& face);
 bool faceKeyboard(Face& face, MsgParam mp1, MsgParam mp2);
 
 // The three ways out. Exit (the menu, Alt+F4): the profile written when
-// saveOnExit is 1, the stack cleared, the program quits. OFF (right shift,
-// then ON): the same, but the stack is kept. Close (the window system's
-// close): every tool window still there dismissed (PARTS hidden with the
-// face too), the stack cleared, the profile written when saveOnExit is 1,
-// the face dismissed, so that its loop and the program end.
+// saveOnExit is 1, the stack cleared, the state written (the variables),
+// the program quits. OFF (right shift, then ON): the same, but the stack
+// is kept, and the state written has the stack and the open command line.
+// Close (the window system's close): every tool window still there
+// dismissed (PARTS hidden with the face too), the stack cleared, the
+// profile written when saveOnExit is 1, the state written as by Exit, the
+// face dismissed, so that its loop and the program end.
 void exitProgram(Face& face);
 void switchOff(Face& face);
 void closeFace(Face& face);

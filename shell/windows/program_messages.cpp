@@ -21,8 +21,9 @@ constexpr std::array<std::string_view, MESSAGE_COUNT> BUILT_IN_TEXTS = {
     "%1 was not saved: the disk is full.",                            // MESSAGE_SAVE_DISK_FULL
     "%1 was not saved: it would pass the largest file size allowed.", // ..._FILE_SIZE_LIMIT
     "%1 was not saved: %2.",                                          // MESSAGE_SAVE_SYSTEM_ERROR
+    "%1 was not saved: the stack and the variables would take more than 64 MiB.", // ..._TOO_LARGE
 };
-static_assert(BUILT_IN_TEXTS.size() == MESSAGE_SAVE_SYSTEM_ERROR + 1);
+static_assert(BUILT_IN_TEXTS.size() == MESSAGE_STATE_TOO_LARGE + 1);
 
 using store::ProfileProblem;
 
@@ -53,6 +54,12 @@ std::string filledIn(std::string_view text, std::string_view first, std::string_
     return filled;
 }
 
+// The message `number` with the file and the system's words filled in.
+std::string failureText(Gui& gui, ProgramMessage number, const store::ProfileOutcome& outcome) {
+    const std::string system = outcome.error ? std::strerror(outcome.error) : "unknown error";
+    return filledIn(loadMessageText(gui, errorMessage(number)), outcome.path, system);
+}
+
 } // namespace
 
 std::string_view builtInMessageText(std::uint32_t number) {
@@ -70,9 +77,16 @@ std::uint32_t saveFailureMessage(ProfileProblem problem) {
 }
 
 std::string saveFailureText(Gui& gui, const store::ProfileOutcome& outcome) {
-    const auto number = ProgramMessage(saveFailureMessage(outcome.problem));
-    const std::string system = outcome.error ? std::strerror(outcome.error) : "unknown error";
-    return filledIn(loadMessageText(gui, errorMessage(number)), outcome.path, system);
+    return failureText(gui, ProgramMessage(saveFailureMessage(outcome.problem)), outcome);
+}
+
+std::uint32_t stateSaveFailureMessage(ProfileProblem problem) {
+    return problem == ProfileProblem::TooLarge ? MESSAGE_STATE_TOO_LARGE
+                                               : saveFailureMessage(problem);
+}
+
+std::string stateSaveFailureText(Gui& gui, const store::ProfileOutcome& outcome) {
+    return failureText(gui, ProgramMessage(stateSaveFailureMessage(outcome.problem)), outcome);
 }
 
 } // namespace rirezi

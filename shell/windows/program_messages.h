@@ -26,7 +26,8 @@ enum ProgramMessage : std::uint32_t {
     MESSAGE_SAVE_DISK_FULL = 8,
     MESSAGE_SAVE_FILE_SIZE_LIMIT = 9,
     MESSAGE_SAVE_SYSTEM_ERROR = 10,
-    MESSAGE_COUNT // one past the last
+    MESSAGE_STATE_TOO_LARGE = 11, // the state file was not saved: over its size limit
+    MESSAGE_COUNT                 // one past the last
 };
 
 // The message as an error box shows it: MB_OK, the error icon, and its
@@ -43,5 +44,10 @@ std::uint32_t saveFailureMessage(store::ProfileProblem problem);
 // The text of the box for a save that failed: its message with the file
 // and the system's words filled in.
 std::string saveFailureText(Gui& gui, const store::ProfileOutcome& outcome);
+
+// The same for a write of the state file (RIREZI.STATE): the messages of
+// the profile's saves, but for a state too large to be written.
+std::uint32_t stateSaveFailureMessage(store::ProfileProblem problem);
+std::string stateSaveFailureText(Gui& gui, const store::ProfileOutcome& outcome);
 
 } // namespace rirezi

@@ -31,10 +31,12 @@ for file in share/rirezi/RIREZI.msg share/applications/rirezi.desktop \
     [ -f "$root/$file" ] || fail "$file is missing"
 done
 
-# The desktop entry starts the installed program with the installed icon.
+# The desktop entry starts the installed program with the installed icon,
+# its files in the user's configuration folder.
 desktop=$root/share/applications/rirezi.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects rirezi.desktop"
-grep -qx 'Exec=rirezi' "$desktop" || fail "rirezi.desktop does not run rirezi"
+grep -qx 'Exec=rirezi --config-dir' "$desktop" ||
+    fail "rirezi.desktop does not run rirezi --config-dir"
 grep -qx 'Icon=rirezi' "$desktop" || fail "rirezi.desktop does not name the rirezi icon"
 
 # The component id is the program's application id, "rirezi" (the desktop
@@ -64,10 +66,12 @@ for page in rirezi rirezi-keys; do
     grep -q "^\.TH .* \"rirezi ${version#rirezi }\"" "$man" || fail "$page.1 is not for $version"
 done
 
-# The options in --help's usage line are the ones the manual page describes.
+# The options in --help's usage line are the ones the manual page describes
+# (by their names, without their values).
 render() { groff -man -Tascii -P-cbou -rLL=150n "$1"; }
-from_help=$("$root/bin/rirezi" --help | sed -n '1s/^Usage: rirezi //p' | tr -d '[]' | tr ' ' '\n' | sort)
-from_man=$(render "$root/share/man/man1/rirezi.1" | sed -n '/^OPTIONS/,/^[A-Z]/s/^       \(--[a-z-]*\).*/\1/p' | sort)
+from_help=$("$root/bin/rirezi" --help | sed -n '1s/^Usage: rirezi //p' | tr -d '[]' | tr ' ' '\n' |
+    sed -n 's/^\(--[a-z-]*\).*/\1/p' | sort -u)
+from_man=$(render "$root/share/man/man1/rirezi.1" | sed -n '/^OPTIONS/,/^[A-Z]/s/^       \(--[a-z-]*\).*/\1/p' | sort -u)
 [ -n "$from_help" ] && [ "$from_help" = "$from_man" ] ||
     fail "--help names \"$from_help\", the manual page \"$from_man\""
 
