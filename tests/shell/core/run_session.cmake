@@ -1,7 +1,14 @@
 # Runs one scripted session through the driver and compares its output.
+# With STATE_DIR the session keeps its state there, starting from none.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
-execute_process(COMMAND ${DRIVER} INPUT_FILE ${SCRIPT}
+set(options "")
+if(STATE_DIR)
+  file(REMOVE_RECURSE ${STATE_DIR})
+  file(MAKE_DIRECTORY ${STATE_DIR})
+  set(options --state-dir ${STATE_DIR})
+endif()
+execute_process(COMMAND ${DRIVER} ${options} INPUT_FILE ${SCRIPT}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 set(expected_rc 0)
 if(EXISTS ${dir}/${name}.rc)
