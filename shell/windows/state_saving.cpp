@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <filesystem>
 
 #include "gui/errors.h"
 #include "shell/core/state_keeper.h"
@@ -48,7 +49,10 @@ void writeNow(Face& face) {
 
 std::shared_ptr<StateSaving> keepStateIn(const std::string& path) {
     auto saving = std::make_shared<StateSaving>();
-    saving->keeper.path = path;
+    // Absolute, as the profile's: the box of a failed write names it so.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    saving->keeper.path = error ? path : absolute.string();
     saving->timer.setSingleShot(true);
     saving->timer.setInterval(STATE_WRITE_DELAY_MS);
     return saving;
