@@ -20,8 +20,8 @@ void applySavedState(Calculator& calc, SavedState state) {
     calc.entryActive = state.line.open;
     if (state.line.open) {
         calc.commandLine = std::move(state.line.text);
-        calc.cursor = std::clamp<std::int32_t>(state.line.cursor, 0,
-                                               std::int32_t(calc.commandLine.size()));
+        calc.cursor =
+            std::clamp<std::int32_t>(state.line.cursor, 0, std::int32_t(calc.commandLine.size()));
         calc.inQuote = state.line.inQuote;
     } else {
         calc.cursor = 0;

@@ -126,10 +126,12 @@ void writeExpression(Writer& w, const AlgebraicObject& top) {
     while (!todo.empty()) {
         Frame& frame = todo.back();
         if (frame.step < 2) {
-            const CalcObject* operand = frame.step++ == 0 ? frame.node->left() : frame.node->right();
+            const CalcObject* operand =
+                frame.step++ == 0 ? frame.node->left() : frame.node->right();
             if (!operand) continue;
             if (operand->type == TYPE_ALGEBRAIC)
-                todo.push_back({static_cast<const AlgebraicObject*>(operand), 0}); // `frame` is done with
+                todo.push_back(
+                    {static_cast<const AlgebraicObject*>(operand), 0}); // `frame` is done with
             else
                 writeLeaf(w, *operand);
             continue;
@@ -164,8 +166,8 @@ void writeLine(Writer& w, const Calculator& calc, StateParts parts) {
     const bool open = parts == StateParts::All && calc.entryActive;
     w.u8(open ? 1 : 0);
     if (!open) return;
-    const auto cursor = std::min<std::size_t>(std::size_t(std::max(calc.cursor, 0)),
-                                              calc.commandLine.size());
+    const auto cursor =
+        std::min<std::size_t>(std::size_t(std::max(calc.cursor, 0)), calc.commandLine.size());
     w.u8(calc.inQuote ? 1 : 0);
     w.u32(std::uint32_t(cursor));
     w.bytes(calc.commandLine);
@@ -299,8 +301,7 @@ bool isArgs(const Operand& operand) { return operand.separator; }
 bool operandsFit(OperatorKind kind, const Operand* first, const Operand* second) {
     if (kind == OP_QUOTE || kind >= OPERATOR_KIND_COUNT) return false;
     if (isPrefix(kind)) return !first && second && !isArgs(*second);
-    if (kind == OP_CALL)
-        return first && first->object->type == TYPE_NAME && !isArgs(*first);
+    if (kind == OP_CALL) return first && first->object->type == TYPE_NAME && !isArgs(*first);
     if (!first || !second || isArgs(*first)) return false;
     return kind == OP_ARGS || !isArgs(*second);
 }
@@ -312,7 +313,8 @@ bool readNode(Reader& r, std::vector<Operand>& work) {
     std::uint8_t kindByte = 0, operands = 0;
     if (!r.u8(kindByte) || !r.u8(operands) || operands == 0 || operands > BOTH_OPERANDS)
         return false;
-    const std::size_t needed = (operands & FIRST_OPERAND ? 1 : 0) + (operands & SECOND_OPERAND ? 1 : 0);
+    const std::size_t needed =
+        (operands & FIRST_OPERAND ? 1 : 0) + (operands & SECOND_OPERAND ? 1 : 0);
     if (work.size() < needed) return false;
     Operand* second = operands & SECOND_OPERAND ? &work[work.size() - 1] : nullptr;
     Operand* first = operands & FIRST_OPERAND ? &work[work.size() - needed] : nullptr;

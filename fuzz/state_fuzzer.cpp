@@ -19,8 +19,8 @@
 #include "engine/state_codec.h"
 #include "engine/variables.h"
 #include "fuzz/fuzz_support.h"
-#include "objects/diagnostics.h"
 #include "objects/calc_object.h"
+#include "objects/diagnostics.h"
 
 using namespace rirezi;
 using rirezi::fuzz::fail;

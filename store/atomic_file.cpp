@@ -220,7 +220,8 @@ ProfileOutcome replaceFile(const std::string& path, std::string_view bytes,
     // Another instance's cleanup may take a temporary file between its
     // making and its lock, which then fails the rename: the write is made
     // again once.
-    ProfileOutcome outcome = writeTemporaryAndRename(target, bytes, exists ? &old : nullptr, byLock);
+    ProfileOutcome outcome =
+        writeTemporaryAndRename(target, bytes, exists ? &old : nullptr, byLock);
     if (byLock && outcome.error == ENOENT)
         outcome = writeTemporaryAndRename(target, bytes, exists ? &old : nullptr, byLock);
     return outcome;

@@ -20,7 +20,8 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to) {
     if (errno != EINVAL && errno != ENOSYS) return false;
     struct stat info {};
     if (::lstat(from.c_str(), &info) != 0) return false;
-    if (S_ISREG(info.st_mode)) return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+    if (S_ISREG(info.st_mode))
+        return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
     if (::lstat(to.c_str(), &info) == 0) {
         errno = EEXIST;
         return false;

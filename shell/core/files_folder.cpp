@@ -17,8 +17,8 @@ std::string configurationFolder(const char* xdgConfigHome, const char* home) {
 
 } // namespace
 
-FilesFolder chooseFilesFolder(const std::vector<std::string_view>& args,
-                              const char* xdgConfigHome, const char* home) {
+FilesFolder chooseFilesFolder(const std::vector<std::string_view>& args, const char* xdgConfigHome,
+                              const char* home) {
     FilesFolder folder;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];

@@ -23,8 +23,8 @@ struct FilesFolder {
     std::string error;
 };
 
-FilesFolder chooseFilesFolder(const std::vector<std::string_view>& args,
-                              const char* xdgConfigHome, const char* home);
+FilesFolder chooseFilesFolder(const std::vector<std::string_view>& args, const char* xdgConfigHome,
+                              const char* home);
 
 // The path of the file `name` in `folder`: the name alone for the current
 // folder (an empty folder).

@@ -160,7 +160,8 @@ void readProfile(Calculator& calc, ShellState& shell) {
 store::ProfileOutcome writeProfile(const Calculator&, const ShellState& shell) {
     store::ProfileStore profiles;
     store::ProfileOutcome opened;
-    const OpenProfile p{profiles, profiles.open(fileInFolder(shell.filesFolder, PROFILE_FILE), &opened)};
+    const OpenProfile p{profiles,
+                        profiles.open(fileInFolder(shell.filesFolder, PROFILE_FILE), &opened)};
     if (!p.handle) return opened;
     writeShort(p, shell, SAVE_ON_EXIT_KEY);
     writePlaces(p, shell);

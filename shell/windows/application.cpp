@@ -45,20 +45,19 @@ bool answeredFromTheCommandLine(int argc, char** argv) {
             return true;
         }
         if (arg == "--help") {
-            std::printf(
-                "Usage: rirezi [--help] [--version] [--config-dir[=DIR]]\n"
-                "A stack-based (reverse Polish) scientific calculator.\n"
-                "It keeps its modes and window places in RIREZI.INI, and the stack and\n"
-                "the variables in RIREZI.STATE beside it, in the folder it runs in.\n"
-                "  --config-dir      keep them in $XDG_CONFIG_HOME/rirezi (by default\n"
-                "                    ~/.config/rirezi) instead, made when missing; the\n"
-                "                    desktop menu's entry starts the program so\n"
-                "  --config-dir=DIR  keep them in DIR, made when missing\n"
-                "The variables last at every way out; the stack and the open command\n"
-                "line last through OFF (right shift, then ON), while Exit and Close\n"
-                "clear the stack. Both are written about a second after each change, so\n"
-                "a crash loses at most that second.\n"
-                "Help inside the program: F1, or the Help menu.\n");
+            std::printf("Usage: rirezi [--help] [--version] [--config-dir[=DIR]]\n"
+                        "A stack-based (reverse Polish) scientific calculator.\n"
+                        "It keeps its modes and window places in RIREZI.INI, and the stack and\n"
+                        "the variables in RIREZI.STATE beside it, in the folder it runs in.\n"
+                        "  --config-dir      keep them in $XDG_CONFIG_HOME/rirezi (by default\n"
+                        "                    ~/.config/rirezi) instead, made when missing; the\n"
+                        "                    desktop menu's entry starts the program so\n"
+                        "  --config-dir=DIR  keep them in DIR, made when missing\n"
+                        "The variables last at every way out; the stack and the open command\n"
+                        "line last through OFF (right shift, then ON), while Exit and Close\n"
+                        "clear the stack. Both are written about a second after each change, so\n"
+                        "a crash loses at most that second.\n"
+                        "Help inside the program: F1, or the Help menu.\n");
             return true;
         }
     }
@@ -70,7 +69,8 @@ bool answeredFromTheCommandLine(int argc, char** argv) {
 // the program says so on standard error.
 std::string filesFolder(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    FilesFolder folder = chooseFilesFolder(args, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    FilesFolder folder =
+        chooseFilesFolder(args, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     if (!folder.error.empty()) {
         std::fprintf(stderr, "rirezi: %s; the files stay in the current folder\n",
                      folder.error.c_str());
@@ -78,8 +78,9 @@ std::string filesFolder(int argc, char** argv) {
     }
     if (folder.path.empty()) return {};
     if (const std::string problem = makeFilesFolder(folder.path); !problem.empty()) {
-        std::fprintf(stderr, "rirezi: cannot make the folder %s (%s); the files stay in the "
-                             "current folder\n",
+        std::fprintf(stderr,
+                     "rirezi: cannot make the folder %s (%s); the files stay in the "
+                     "current folder\n",
                      folder.path.c_str(), problem.c_str());
         return {};
     }

@@ -103,9 +103,8 @@ TEST_F(StateCodecTest, StringsAndNamesKeepEveryByte) {
     std::string everyByte;
     for (int c = 0; c < 256; ++c)
         everyByte += char(c);
-    for (const std::string& text :
-         {std::string(), std::string("\"quoted\" 'and' \\"), std::string("two\nlines\r\n"),
-          everyByte}) {
+    for (const std::string& text : {std::string(), std::string("\"quoted\" 'and' \\"),
+                                    std::string("two\nlines\r\n"), everyByte}) {
         push(std::make_unique<StringObject>(text));
         push(std::make_unique<NameObject>(text));
     }
@@ -130,10 +129,16 @@ TEST_F(StateCodecTest, BinaryIntegersKeepValueAndWordSize) {
 // text unchanged.
 TEST_F(StateCodecTest, ExpressionsKeepTheirText) {
     for (const char* text : {
-             "'X+1'", "'A-(B-C)'", "'A/(B*C)'", "'(A^B)^C'", "'-X'", "'-(A+B)'", "'(-2)^X'",
-             "'SIN(X)'", "'MAX(1;2)'", "'F(A;B+1;-C;(1,2))'", "'A<B'", "'A <B'", "'X+1 =Y'",
-             "'A>=B AND C!=D OR E==F XOR G<=H'", "'#FFh+X'", "'(1.5,-2)*Z'", "'2'", "'-X^2'",
-             "'A=B=C'", "'LOG(ALOG(X))/INV(Y)'",
+             "'X+1'",      "'A-(B-C)'",
+             "'A/(B*C)'",  "'(A^B)^C'",
+             "'-X'",       "'-(A+B)'",
+             "'(-2)^X'",   "'SIN(X)'",
+             "'MAX(1;2)'", "'F(A;B+1;-C;(1,2))'",
+             "'A<B'",      "'A <B'",
+             "'X+1 =Y'",   "'A>=B AND C!=D OR E==F XOR G<=H'",
+             "'#FFh+X'",   "'(1.5,-2)*Z'",
+             "'2'",        "'-X^2'",
+             "'A=B=C'",    "'LOG(ALOG(X))/INV(Y)'",
          })
         enterText(text);
     roundTrip();
@@ -295,9 +300,11 @@ TEST_F(StateCodecTest, FormsTheProgramNeverWritesAreRefused) {
         {"a call", expression(3, nameX + real1 + node(OP_CALL, 3)), true},
         {"a call with no argument", expression(2, nameX + node(OP_CALL, 1)), true},
         {"open flag 2", std::string("\x02", 1) + none + none, false},
-        {"cursor past the text", std::string("\x01\x00", 2) + u32(2) + u32(1) + "A" + none + none, false},
+        {"cursor past the text", std::string("\x01\x00", 2) + u32(2) + u32(1) + "A" + none + none,
+         false},
         {"101 levels", closed + u32(101) + none, false},
-        {"a string in an expression", expression(3, real1 + "\x03" + u32(0) + node(OP_ADD, 3)), false},
+        {"a string in an expression", expression(3, real1 + "\x03" + u32(0) + node(OP_ADD, 3)),
+         false},
         {"a quote inside", expression(2, real1 + node(OP_QUOTE, 2)), false},
         {"a separator outside a call", expression(3, real1 + real1 + node(OP_ARGS, 3)), false},
         {"a call of a number", expression(3, real1 + real1 + node(OP_CALL, 3)), false},
@@ -310,7 +317,8 @@ TEST_F(StateCodecTest, FormsTheProgramNeverWritesAreRefused) {
         {"a 64-bit word", closed + u32(1) + "\x05\x40" + std::string(8, '\0') + none, false},
         {"a word too wide", closed + u32(1) + "\x05\x20" + u32(0) + u32(1) + none, false},
         {"an unknown tag", closed + u32(1) + "\x08" + none, false},
-        {"a name stored twice", closed + none + u32(2) + u32(1) + "X" + real1 + u32(1) + "X" + real1, false},
+        {"a name stored twice",
+         closed + none + u32(2) + u32(1) + "X" + real1 + u32(1) + "X" + real1, false},
         {"101 variables", closed + none + u32(101), false},
     };
     for (const auto& row : rows) {

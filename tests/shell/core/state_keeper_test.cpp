@@ -132,7 +132,8 @@ TEST_F(StateKeeperTest, FilesNotTrustedAreSetAside) {
              putFile(STATE, bad);
          },
          "Damaged File Set Aside"},
-        {"cut short", [](const std::string& good) { putFile(STATE, good.substr(0, good.size() - 3)); },
+        {"cut short",
+         [](const std::string& good) { putFile(STATE, good.substr(0, good.size() - 3)); },
          "Damaged File Set Aside"},
         {"empty", [](const std::string&) { putFile(STATE, ""); }, "Damaged File Set Aside"},
         {"another program's", [](const std::string&) { putFile(STATE, "[RIREZI]\nx=1\n"); },

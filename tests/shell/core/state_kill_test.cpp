@@ -43,8 +43,8 @@ std::string script() {
     };
     const auto key = [&actions](int id) { actions.push_back("key " + std::to_string(id)); };
     chars("1.5 2");
-    key(1);     // ENTER
-    key(3016);  // +
+    key(1);    // ENTER
+    key(3016); // +
     chars("'X+Y' 'A' STO \"s t\"");
     key(1);
     for (int i = 0; i < 3; ++i) {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/key_ids.h"
-#include "gui/window_protocol.h"
 #include "engine/state_codec.h"
+#include "gui/window_protocol.h"
 #include "shell/core/state_keeper.h"
 #include "shell/windows/face.h"
 #include "shell/windows/face_menu.h"
