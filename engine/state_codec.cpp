@@ -34,15 +34,20 @@ constexpr std::uint8_t BOTH_OPERANDS = FIRST_OPERAND | SECOND_OPERAND;
 // Binary integers are 32-bit words (objects/simple_objects.h).
 constexpr std::uint8_t BINARY_WORD_SIZE = 32;
 
-constexpr std::array<std::uint32_t, 256> CRC_TABLE = [] {
-    std::array<std::uint32_t, 256> table{};
+// The CRC-32 tables for eight bytes at a time: table k gives the sum of a
+// byte followed by k zero bytes.
+constexpr std::array<std::array<std::uint32_t, 256>, 8> CRC_TABLES = [] {
+    std::array<std::array<std::uint32_t, 256>, 8> tables{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
         for (int k = 0; k < 8; ++k)
             c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
+        tables[0][i] = c;
     }
-    return table;
+    for (std::size_t k = 1; k < 8; ++k)
+        for (std::size_t i = 0; i < 256; ++i)
+            tables[k][i] = (tables[k - 1][i] >> 8) ^ tables[0][tables[k - 1][i] & 0xFF];
+    return tables;
 }();
 
 // ---- writing ----
@@ -50,14 +55,8 @@ constexpr std::array<std::uint32_t, 256> CRC_TABLE = [] {
 class Writer {
   public:
     void u8(std::uint8_t v) { out.push_back(char(v)); }
-    void u32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            u8(std::uint8_t(v >> (8 * i)));
-    }
-    void u64(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i)
-            u8(std::uint8_t(v >> (8 * i)));
-    }
+    void u32(std::uint32_t v) { little(v, 4); }
+    void u64(std::uint64_t v) { little(v, 8); }
     void real(double v) { u64(std::bit_cast<std::uint64_t>(v)); }
     void bytes(std::string_view text) {
         u32(std::uint32_t(text.size()));
@@ -65,6 +64,14 @@ class Writer {
     }
 
     std::string out;
+
+  private:
+    void little(std::uint64_t v, int count) {
+        char piece[8];
+        for (int i = 0; i < count; ++i)
+            piece[i] = char(v >> (8 * i));
+        out.append(piece, std::size_t(count));
+    }
 };
 
 // A real, complex, string, name or binary object; false for any other.
@@ -173,26 +180,52 @@ void writeLine(Writer& w, const Calculator& calc, StateParts parts) {
     w.bytes(calc.commandLine);
 }
 
-void writeStack(Writer& w, const Calculator& calc, StateParts parts) {
-    std::vector<const CalcObject*> kept;
-    if (parts == StateParts::All)
-        for (int level = calc.stack.depth(); level >= 1; --level)
-            if (const CalcObject* obj = calc.stack.level(level); writable(obj)) kept.push_back(obj);
-    w.u32(std::uint32_t(kept.size()));
-    for (const CalcObject* obj : kept)
-        writeObject(w, *obj);
+// The bytes of the object at each level kept, the deepest first, taken
+// from `cached` by the level's serial where they are there; `cached` then
+// holds the bytes of these objects alone.
+template <class Encode>
+void writeLevels(Writer& w, const ObjectArray& objects, bool kept, EncodedObjects* cached,
+                 Encode encode) {
+    std::vector<int> levels;
+    if (kept)
+        for (int level = objects.depth(); level >= 1; --level)
+            if (encode(nullptr, objects.level(level))) levels.push_back(level);
+    w.u32(std::uint32_t(levels.size()));
+    EncodedObjects now;
+    for (const int level : levels) {
+        const std::uint64_t serial = objects.serial(level);
+        if (cached) {
+            if (auto it = cached->find(serial); it != cached->end()) {
+                w.out += it->second;
+                now.emplace(serial, std::move(it->second));
+                continue;
+            }
+        }
+        Writer piece;
+        encode(&piece, objects.level(level));
+        w.out += piece.out;
+        if (cached) now.emplace(serial, std::move(piece.out));
+    }
+    if (cached) *cached = std::move(now);
 }
 
-void writeVariables(Writer& w, const Calculator& calc) {
-    std::vector<const NameObject*> kept;
-    for (int level = calc.variables.depth(); level >= 1; --level)
-        if (const NameObject* entry = variableEntry(calc.variables.level(level)))
-            kept.push_back(entry);
-    w.u32(std::uint32_t(kept.size()));
-    for (const NameObject* entry : kept) {
-        w.bytes(entry->name());
-        writeObject(w, *entry->value());
+// A level of the stack: the object. Without a writer, whether it is one
+// the file can hold.
+bool encodeLevel(Writer* w, const CalcObject* obj) {
+    if (!writable(obj)) return false;
+    if (w) writeObject(*w, *obj);
+    return true;
+}
+
+// An entry of the variables list: its name, then its value.
+bool encodeEntry(Writer* w, const CalcObject* obj) {
+    const NameObject* entry = variableEntry(obj);
+    if (!entry) return false;
+    if (w) {
+        w->bytes(entry->name());
+        writeObject(*w, *entry->value());
     }
+    return true;
 }
 
 // ---- reading ----
@@ -421,19 +454,28 @@ StateDecodeProblem readBody(std::string_view body, SavedState& state) {
 } // namespace
 
 std::uint32_t stateChecksum(std::string_view bytes) {
+    const auto& t = CRC_TABLES;
+    const auto at = [&bytes](std::size_t i) { return std::uint32_t(std::uint8_t(bytes[i])); };
     std::uint32_t c = 0xFFFFFFFFu;
-    for (const char byte : bytes)
-        c = CRC_TABLE[(c ^ std::uint8_t(byte)) & 0xFF] ^ (c >> 8);
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        const std::uint32_t low = c ^ (at(i) | at(i + 1) << 8 | at(i + 2) << 16 | at(i + 3) << 24);
+        c = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^
+            t[4][low >> 24] ^ t[3][at(i + 4)] ^ t[2][at(i + 5)] ^ t[1][at(i + 6)] ^ t[0][at(i + 7)];
+    }
+    for (; i < bytes.size(); ++i)
+        c = t[0][(c ^ at(i)) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
-std::string encodeState(const Calculator& calc, StateParts parts) {
+std::string encodeState(const Calculator& calc, StateParts parts, StateEncodingCache* cache) {
     Writer w;
     w.out.append(STATE_FILE_MARK);
     w.u32(STATE_FORMAT_VERSION);
     writeLine(w, calc, parts);
-    writeStack(w, calc, parts);
-    writeVariables(w, calc);
+    writeLevels(w, calc.stack, parts == StateParts::All, cache ? &cache->stack : nullptr,
+                encodeLevel);
+    writeLevels(w, calc.variables, true, cache ? &cache->variables : nullptr, encodeEntry);
     w.u32(stateChecksum(w.out));
     return std::move(w.out);
 }

@@ -44,6 +44,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/calculator.h"
 #include "engine/saved_state.h"
@@ -58,7 +59,20 @@ inline constexpr std::string_view STATE_FILE_MARK = "RIREZI state\n";
 // command line (Exit and Close).
 enum class StateParts : std::uint8_t { All, VariablesOnly };
 
-std::string encodeState(const Calculator& calc, StateParts parts);
+// The bytes of the objects of one array as last written, by the serials
+// of their levels (engine/object_array.h): an object does not change while
+// an array holds it, so a write after a key encodes only the objects that
+// are new since the last one.
+using EncodedObjects = std::unordered_map<std::uint64_t, std::string>;
+struct StateEncodingCache {
+    EncodedObjects stack;
+    EncodedObjects variables;
+};
+
+// The file's bytes; with a cache, objects encoded before are taken from
+// it, and it keeps those of this state alone.
+std::string encodeState(const Calculator& calc, StateParts parts,
+                        StateEncodingCache* cache = nullptr);
 
 // Why a file's bytes were not taken.
 enum class StateDecodeProblem : std::uint8_t {

@@ -88,7 +88,7 @@ bool stateChanged(const Calculator& calc, const StateKeeper& keeper) {
 
 store::ProfileOutcome saveState(const Calculator& calc, StateKeeper& keeper, StateParts parts) {
     if (keeper.path.empty() || !keeper.writable) return {};
-    std::string bytes = encodeState(calc, parts);
+    std::string bytes = encodeState(calc, parts, &keeper.encoded);
     StateMarks marks = stateMarks(calc);
     if (bytes == keeper.bytes) {
         keeper.written = std::move(marks);

@@ -47,10 +47,11 @@ struct StateMarks {
 StateMarks stateMarks(const Calculator& calc);
 
 struct StateKeeper {
-    std::string path;     // of the state file; empty: no state is kept
-    bool writable = true; // false once a file not trusted could not be set aside
-    StateMarks written;   // the state as last written (or read)
-    std::string bytes;    // the bytes last written (or read)
+    std::string path;           // of the state file; empty: no state is kept
+    bool writable = true;       // false once a file not trusted could not be set aside
+    StateMarks written;         // the state as last written (or read)
+    std::string bytes;          // the bytes last written (or read)
+    StateEncodingCache encoded; // the objects' bytes, kept from one write to the next
 };
 
 // What loadState found.

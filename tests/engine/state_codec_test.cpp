@@ -206,26 +206,26 @@ ObjectPtr balancedSum(int leaves) {
     return std::move(items.front());
 }
 
-// A full stack and the most variables, holding the deepest and the
-// largest expressions the limits accept.
+// A full stack and the most variables, the deepest and the largest
+// expressions the limits accept among them.
 TEST_F(StateCodecTest, TheLimitsRoundTrip) {
-    const auto deepest = [] { return plusChain(MAX_EXPRESSION_DEPTH); };
-    const auto largest = [] { return balancedSum(int(MAX_EXPRESSION_NODES / 2)); };
-    ASSERT_EQ(expressionHeight(*deepest()), MAX_EXPRESSION_DEPTH);
-    ASSERT_EQ(expressionNodes(*largest()), MAX_EXPRESSION_NODES);
+    const auto atLimit = [](int n) -> ObjectPtr {
+        if (n == 0) return plusChain(MAX_EXPRESSION_DEPTH);
+        if (n == 1) return balancedSum(int(MAX_EXPRESSION_NODES / 2));
+        return std::make_unique<RealObject>(n);
+    };
+    ASSERT_EQ(expressionHeight(*atLimit(0)), MAX_EXPRESSION_DEPTH);
+    ASSERT_EQ(expressionNodes(*atLimit(1)), MAX_EXPRESSION_NODES);
     for (int n = 0; n < STACK_CAPACITY; ++n)
-        push(n % 2 ? largest() : deepest());
+        push(atLimit(n));
     for (int n = 0; n < STACK_CAPACITY; ++n) {
-        ObjectPtr entry =
-            std::make_unique<NameObject>("V" + std::to_string(n), n % 2 ? largest() : deepest());
+        ObjectPtr entry = std::make_unique<NameObject>("V" + std::to_string(n), atLimit(n));
         ASSERT_TRUE(storeVariable(calc, entry));
     }
     roundTrip();
     EXPECT_EQ(back.stack.depth(), STACK_CAPACITY);
     EXPECT_EQ(variableCount(back), STACK_CAPACITY);
-    EXPECT_EQ(back.stack.level(1)->toText(), largest()->toText());
-    EXPECT_EQ(back.stack.level(2)->toText(), deepest()->toText());
-    EXPECT_EQ(variableText(back, 100), "V0" + deepest()->toText());
+    expectSameTexts();
 }
 
 // Beyond the limits (never on the stack, but a file may say so) the whole
@@ -242,6 +242,35 @@ TEST_F(StateCodecTest, BeyondTheLimitsIsRefused) {
                   StateDecodeProblem::Damaged);
         EXPECT_TRUE(state.stack.empty());
     }
+}
+
+// The bytes kept from one write to the next give what a write from
+// nothing gives, whatever the keys did in between.
+TEST_F(StateCodecTest, AWriteFromTheCacheIsTheSameAsOneFromNothing) {
+    StateEncodingCache cache;
+    const auto same = [&] {
+        EXPECT_EQ(encodeState(calc, StateParts::All, &cache), encodeState(calc, StateParts::All));
+        EXPECT_EQ(encodeState(calc, StateParts::VariablesOnly, &cache),
+                  encodeState(calc, StateParts::VariablesOnly));
+    };
+    enterText("1 'A+B' \"s\" 4");
+    same();
+    calc.stack.swapTop();
+    same();
+    ObjectPtr top = calc.stack.pop();
+    ObjectPtr entry = std::make_unique<NameObject>("V", std::move(top));
+    ASSERT_TRUE(storeVariable(calc, entry));
+    same();
+    calc.stack.remove(2);
+    enterText("'X^2'");
+    same();
+    ObjectPtr replaced = std::make_unique<NameObject>("V", std::make_unique<RealObject>(9));
+    ASSERT_TRUE(storeVariable(calc, replaced));
+    same();
+    calc.stack.clear();
+    same();
+    EXPECT_TRUE(cache.stack.empty());
+    EXPECT_EQ(cache.variables.size(), 1u);
 }
 
 TEST_F(StateCodecTest, EveryTruncationAndEveryBitFlipIsRefused) {
@@ -261,6 +290,24 @@ TEST_F(StateCodecTest, EveryTruncationAndEveryBitFlipIsRefused) {
             ASSERT_EQ(decodeState(flipped, state), StateDecodeProblem::Damaged) << i << ":" << bit;
             EXPECT_TRUE(state.stack.empty());
         }
+    }
+}
+
+// The zlib checksum, for every length around the eight bytes it takes at
+// a time.
+TEST_F(StateCodecTest, TheChecksumIsZlibs) {
+    EXPECT_EQ(stateChecksum(""), 0u);
+    EXPECT_EQ(stateChecksum("123456789"), 0xCBF43926u);
+    EXPECT_EQ(stateChecksum("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
+    const std::string text = "RIREZI state\n and some more bytes";
+    for (std::size_t size = 0; size <= text.size(); ++size) {
+        std::uint32_t c = 0xFFFFFFFFu; // one bit at a time
+        for (std::size_t i = 0; i < size; ++i) {
+            c ^= std::uint8_t(text[i]);
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+        EXPECT_EQ(stateChecksum(text.substr(0, size)), c ^ 0xFFFFFFFFu) << size;
     }
 }
 

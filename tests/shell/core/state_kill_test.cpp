@@ -28,7 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Fewer under the sanitizers, where each run takes several times as long.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int KILLS = 100;
+#else
 constexpr int KILLS = 300;
+#endif
 constexpr const char* STATE = "RIREZI.STATE";
 const std::string HOME_LINE = "|{ HOME }                      |";
 
