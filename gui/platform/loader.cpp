@@ -252,6 +252,10 @@ void placeWidget(Platform::State& s, WindowRecord& r, int x, int y, int cx, int 
     if (!w) return;
     const QRect area = parentArea(s, r);
     QRect place(area.left() + x, area.top() + area.height() - (y + cy), cx, cy);
+    if (w->isWindow() && s.placesUnknown)
+        r.givenPlace = QPoint(x, y);
+    else
+        r.givenPlace.reset();
     if (w->isWindow() && r.kind != WidgetKind::Help) place = placedOnScreen(*w, place);
     if (w->isWindow() && r.kind != WidgetKind::Plain && r.kind != WidgetKind::Help &&
         !(r.style & FCF_SIZEBORDER))
@@ -272,8 +276,8 @@ WindowPos windowPosOf(const Platform::State& s, const WindowRecord& r) {
     if (!r.widget) return pos;
     const QRect area = parentArea(s, r);
     const QRect g = r.widget->geometry();
-    pos.x = g.x() - area.left();
-    pos.y = area.top() + area.height() - (g.y() + g.height());
+    pos.x = r.givenPlace ? r.givenPlace->x() : g.x() - area.left();
+    pos.y = r.givenPlace ? r.givenPlace->y() : area.top() + area.height() - (g.y() + g.height());
     pos.cx = g.width();
     pos.cy = g.height();
     return pos;

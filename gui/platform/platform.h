@@ -13,7 +13,11 @@
 // Window coordinates are Qt's device-independent pixels with the origin at
 // the lower left of the parent and y upwards; templates give dialog units,
 // turned into pixels by one scale taken from the dialog font, so windows keep
-// their proportions and grow with the screen's pixel ratio.
+// their proportions and grow with the screen's pixel ratio. Under a window
+// system that keeps the places of top-level windows to itself (Wayland,
+// where the compositor places them), a top-level window is where the program
+// last put it: its position reads back as given, and only the program's own
+// moves are reported.
 //
 // One Platform exists while the program runs; it needs a QApplication.
 

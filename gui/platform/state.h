@@ -61,6 +61,11 @@ struct WindowRecord {
     QEventLoop* loop = nullptr;
     int blockers = 0; // owned windows now running modally: no input while > 0
 
+    // Top-level windows where the window system keeps their places to
+    // itself: x and y as the program last gave them, reported as the
+    // window's position whatever Qt says (see Platform::State::placesUnknown).
+    std::optional<QPoint> givenPlace;
+
     // What the last notifications told, so that only changes are reported.
     WindowPos notifiedPos;
     bool notifiedVisible = false;
@@ -125,6 +130,11 @@ struct Platform::State {
     std::unique_ptr<EventBridge> bridge;
     std::unique_ptr<QAbstractNativeEventFilter> nativeWatcher; // native_events.cpp
     double dialogUnit = 2.0;
+    // The window system neither tells a client where its top-level windows
+    // are nor lets it put them anywhere (Wayland: the compositor places
+    // them). Qt then reports such a window at 0,0 once it is mapped; that
+    // is no move, and the program's own places are kept instead.
+    bool placesUnknown = false;
     std::string programDirectory;
     store::ProfileStore profiles;
     KeyContext key;
