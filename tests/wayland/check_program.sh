@@ -3,7 +3,8 @@
 # its face is mapped as a top-level window with the program's title and
 # application id (the name of its desktop file, by which the compositor
 # finds its icon); and when the compositor goes away the program ends
-# instead of running on without a window.
+# instead of running on without a window, as it does when the X server
+# goes (Qt's platforms end the process when their connection breaks).
 #
 #   under_weston.sh check_program.sh path/to/rirezi
 #
@@ -70,12 +71,18 @@ case "$view" in
     ;;
 esac
 
-# The compositor goes; so does the program.
+# The compositor goes; so does the program, with a failure status.
 kill "$WESTON_PID"
 if ! await program_ended; then
     echo "FAIL: the program runs on after its compositor ended"
     exit 1
 fi
+wait "$program"
+status=$?
 program=""
+if [ "$status" -eq 0 ]; then
+    echo "FAIL: the program ended with status 0 when its compositor went"
+    exit 1
+fi
 echo "pass: the face is mapped as RIREZI's window, and the program ends with its compositor"
 exit 0
