@@ -91,16 +91,19 @@ class ProtocolLog {
     }
     // The title of the window that the last window titled `title` was made
     // the child of, or nothing. Qt names the parent of a top-level window
-    // as it creates it, before it gives its title.
+    // as it creates it, before it gives its title. (The ids of windows that
+    // are gone are given out again.)
     QString parentOf(const QString& title) {
         const QString log = text();
         const qsizetype titled = log.lastIndexOf(titleRequest("(\\d+)", title));
         if (titled < 0) return {};
         const QString child = titleRequest("(\\d+)", title).match(log, titled).captured(1);
+        const qsizetype created =
+            log.left(titled).lastIndexOf("get_toplevel(new id xdg_toplevel@" + child + ")");
         const QRegularExpression parentRequest("xdg_toplevel@" + child +
                                                R"(\.set_parent\(xdg_toplevel@(\d+)\))");
         const qsizetype parented = log.left(titled).lastIndexOf(parentRequest);
-        if (parented < 0) return {};
+        if (created < 0 || parented < created) return {};
         const QString parent = parentRequest.match(log, parented).captured(1);
         const QRegularExpression parentTitle("xdg_toplevel@" + parent +
                                              R"re(\.set_title\("([^"]*)"\))re");

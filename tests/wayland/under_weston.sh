@@ -20,7 +20,9 @@ runtime=$(mktemp -d) || exit 1
 chmod 700 "$runtime"
 socket=rirezi-$$
 weston_pid=""
+client=""
 cleanup() {
+    [ -n "$client" ] && kill "$client" 2>/dev/null
     if [ -n "$weston_pid" ]; then
         kill "$weston_pid" 2>/dev/null
         # Up to 5 s to go, then no more waiting.
@@ -67,5 +69,12 @@ if ! start_weston headless-backend.so && ! start_weston headless; then
     exit 77
 fi
 
+# In the background, so that a signal to this script (a test's time-out)
+# ends the command and the compositor too.
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-    WESTON_PID="$weston_pid" "$@"
+    WESTON_PID="$weston_pid" "$@" &
+client=$!
+wait "$client"
+status=$?
+client=""
+exit "$status"
