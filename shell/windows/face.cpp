@@ -12,6 +12,7 @@
 #include "shell/windows/face_clipboard.h"
 #include "shell/windows/face_fonts.h"
 #include "shell/windows/face_menu.h"
+#include "shell/windows/face_zoom.h"
 #include "shell/windows/key_tooltips.h"
 #include "shell/windows/own_windows.h"
 #include "shell/windows/program_messages.h"
@@ -135,6 +136,8 @@ void loadSequence(Face& face) {
                          OwnWindow::Variables})
         w[id].open = 0;
     readSavedProfile(face);
+    // Zoomed first: the place given back is that of the zoomed face.
+    startFaceZoom(face);
     restorePlace(face, OwnWindow::Face, face.window);
     GuiWindow spc;
     findControl(face.gui, face.window, spc, FACE_KEY_SPC, "Push Button");
@@ -147,6 +150,7 @@ void loadSequence(Face& face) {
 } // namespace
 
 bool faceKeyboard(Face& face, MsgParam mp1, MsgParam mp2) {
+    if (zoomKey(face, mp1, mp2)) return true;
     const RouteOutcome outcome = handleKeyboard(face.calc, face.shell, keyEvent(mp1, mp2));
     if (!outcome.handled) return false;
     finish(face, outcome);
@@ -214,6 +218,7 @@ std::optional<MsgResult> faceMessages(Face& face, Hwnd, Msg msg, MsgParam mp1, M
         if (mp1 == 0) hideWithFace(face);
         break;
     case WM_GUIWINDOWLOADED: loadSequence(face); return 0;
+    case platform::WM_ZOOM: zoomFace(face, int(mp1)); return 0;
     default: break;
     }
     return std::nullopt;
