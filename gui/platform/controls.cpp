@@ -1,6 +1,7 @@
 // The standard controls: their procedure, their clicks, which keys their Qt
 // widget handles itself, and the operations programs run on them.
 
+#include <cmath>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -217,7 +218,9 @@ void refreshImage(Platform::State& s, WindowRecord& r) {
             button->setIcon(QIcon());
             return;
         }
-        const QSize room = button->size() - QSize(6, 6);
+        // The margin around the picture zooms with the button.
+        const int margin = int(std::lround(6 * zoomOf(s, r)));
+        const QSize room = button->size() - QSize(margin, margin);
         QPixmap image = renderImage(s, r.image, room, button->devicePixelRatioF());
         button->setIcon(QIcon(image));
         button->setIconSize(image.deviceIndependentSize().toSize());
