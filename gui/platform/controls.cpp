@@ -1,7 +1,6 @@
 // The standard controls: their procedure, their clicks, which keys their Qt
 // widget handles itself, and the operations programs run on them.
 
-#include <cmath>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -12,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <cmath>
 
 #include "gui/platform/state.h"
 

@@ -96,6 +96,16 @@ QRect placedOnScreen(const QWidget& w, const QRect& place) {
     return place.translated(kept.topLeft() - outer.topLeft());
 }
 
+QRect keptWhole(const QWidget& w, const QRect& place) {
+    const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return place;
+    const QRect area = screen->availableGeometry();
+    const QRect outer = place.marginsAdded(expectedFrame(w));
+    const QPoint at(clampedStart(outer.left(), outer.width(), area.left(), area.width()),
+                    clampedStart(outer.top(), outer.height(), area.top(), area.height()));
+    return place.translated(at - outer.topLeft());
+}
+
 std::optional<QRect> besideFrame(const QRect& next, const QSize& size, const QRect& area) {
     int left;
     if (next.right() + size.width() <= area.right())

@@ -27,6 +27,12 @@ QRect keptOnScreen(const QRect& frame, int titleBar, const QList<QRect>& screens
 // shown, and before that a title bar as high as the style draws one.
 QRect placedOnScreen(const QWidget& w, const QRect& place);
 
+// Where the client rectangle `place` of top-level widget `w` goes after a
+// change of its size: where it is when its frame lies whole in the
+// available area of its screen, else moved as little as brings it whole
+// into it, and for a frame larger than the area to the area's top or left.
+QRect keptWhole(const QWidget& w, const QRect& place);
+
 // The frame the window system puts around top-level widget `w`: as it
 // reports it once the window has been shown, and before that a title bar
 // as high as the style draws one.

@@ -220,7 +220,8 @@ class Platform {
     // loaded. setZoom draws the window and everything on it at that scale of
     // what the program gave: places and sizes of the controls, their fonts
     // (a fitted font in proportion, until fitted again) and their pictures;
-    // the window's size follows, its upper left corner stays. The controls
+    // the window's size follows, its upper left corner stays (or moves as
+    // little as keeps the window whole on its screen). The controls
     // are told of their new places first, then the window; places the
     // program gives later are taken at the present zoom. fittingZoom is the
     // largest zoom at which the window's frame fits whole in the available

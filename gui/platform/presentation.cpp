@@ -285,8 +285,7 @@ const QPalette& cachedPalette(const PresParams& params, PaletteCache& cache) {
 
 } // namespace
 
-void applyPresParams(QWidget* widget, const PresParams& params, PaletteCache& cache,
-                     double zoom) {
+void applyPresParams(QWidget* widget, const PresParams& params, PaletteCache& cache, double zoom) {
     widget->setPalette(cachedPalette(params, cache));
     if (params.background) widget->setAutoFillBackground(true);
     if (auto parts = parseFontText(params.font)) widget->setFont(fontOf(*parts, zoom));

@@ -63,9 +63,9 @@ struct WindowRecord {
     int layoutHeight = 0; // the height the children were last placed for
     AccelHandle accel = 0;
     ImageHandle icon = 0;
-    double zoom = 1.0;             // the scale of everything on the window (zoom.cpp)
-    bool zooming = false;          // its controls are being placed for a new zoom
-    QPointer<QWidget> zoomGrip;    // the grip at the lower right that zooms it; null: none
+    double zoom = 1.0;          // the scale of everything on the window (zoom.cpp)
+    bool zooming = false;       // its controls are being placed for a new zoom
+    QPointer<QWidget> zoomGrip; // the grip at the lower right that zooms it; null: none
 
     // Modal state.
     bool dismissed = false;

@@ -59,14 +59,15 @@ void zoomFonts(Platform::State& s, WindowRecord& r, double zoom, double before) 
 }
 
 // The window's new size: its size at zoom 1 scaled, and the menu bar as
-// high as its zoomed font makes it; the upper left corner stays, as long
-// as the title bar stays on the screen.
+// high as its zoomed font makes it; the upper left corner stays, unless
+// the window would then reach past the screen's available area, where it
+// moves back as far as it can.
 void resizeWindow(Platform::State& s, WindowRecord& r) {
     QWidget* w = r.widget;
     if (auto* menu = s.find(r.menu); menu && menu->widget)
         r.contentTop = menu->widget->sizeHint().height();
     const QSize size(scaled(r.unzoomed.cx, r.zoom), scaled(r.unzoomed.cy, r.zoom) + r.contentTop);
-    const QRect place = placedOnScreen(*w, QRect(w->geometry().topLeft(), size));
+    const QRect place = keptWhole(*w, QRect(w->geometry().topLeft(), size));
     if (!(r.style & FCF_SIZEBORDER)) w->setFixedSize(size);
     w->setGeometry(place);
 }

@@ -51,7 +51,8 @@ void startFaceZoom(Face& face) {
 }
 
 void zoomWithFace(Face& face, Hwnd box) {
-    if (face.window.window) face.gui.platform.setZoom(box, face.gui.platform.zoom(face.window.window));
+    if (face.window.window)
+        face.gui.platform.setZoom(box, face.gui.platform.zoom(face.window.window));
 }
 
 bool zoomKey(Face& face, MsgParam mp1, MsgParam mp2) {

@@ -14,11 +14,11 @@ TEST(Zoom, StartsAtTheStoredZoomAsFarAsTheScreenAllows) {
     };
     const Case cases[] = {
         {100, 250, 100}, // fits: as stored, never larger to fill the screen
-        {150, 250, 150}, {300, 93, 93}, {100, 93, 93}, {67, 93, 67},
-        {100, 20, 50},   // not even the smallest fits: the smallest
-        {100, 0, 50},    // no screen to fit
-        {0, 250, 100},   // out of range: as 100 would
-        {301, 250, 100}, {49, 93, 93}, {-1, 250, 100},
+        {150, 250, 150}, {300, 93, 93}, {100, 93, 93},
+        {67, 93, 67},    {100, 20, 50}, // not even the smallest fits: the smallest
+        {100, 0, 50},                   // no screen to fit
+        {0, 250, 100},                  // out of range: as 100 would
+        {301, 250, 100}, {49, 93, 93},  {-1, 250, 100},
     };
     for (const Case& c : cases)
         EXPECT_EQ(startZoom(c.stored, c.fitting), c.start)

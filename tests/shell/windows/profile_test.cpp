@@ -1,6 +1,6 @@
 // The profile and the face's window: the face kept on screen whatever
-// position the profile holds, and opened at a zoom at which it fits. What readProfile and writeProfile read and
-// write is tested without any window, in tests/shell/core/profile_test.cpp.
+// position the profile holds, and opened at a zoom at which it fits. What readProfile and
+// writeProfile read and write is tested without any window, in tests/shell/core/profile_test.cpp.
 //
 // The screen is 1280 x 1024 pixels at scale factor 2 (main below), smaller
 // than the face's template asks for. Each test works in a folder of its own.

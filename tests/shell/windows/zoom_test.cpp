@@ -46,17 +46,20 @@ class ZoomTest : public QObject, test::ProgramUnderTest {
         std::vector<QRect> found;
         for (Hwnd child : gui->platform.children(face->window.window))
             if (child != gui->platform.frameMenu(face->window.window))
-                found.push_back(gui->platform.widget(child)->geometry().translated(0, -menuHeight()));
+                found.push_back(
+                    gui->platform.widget(child)->geometry().translated(0, -menuHeight()));
         return found;
     }
     // A rectangle scaled, each edge rounded as zooming rounds it.
     static QRect scaled(const QRect& r, double zoom) {
         auto at = [zoom](int v) { return int(std::lround(v * zoom)); };
-        return QRect(QPoint(at(r.left()), at(r.top())), QPoint(at(r.right() + 1) - 1, at(r.bottom() + 1) - 1));
+        return QRect(QPoint(at(r.left()), at(r.top())),
+                     QPoint(at(r.right() + 1) - 1, at(r.bottom() + 1) - 1));
     }
     static bool near(const QRect& a, const QRect& b, int slack) {
         return std::abs(a.left() - b.left()) <= slack && std::abs(a.top() - b.top()) <= slack &&
-               std::abs(a.right() - b.right()) <= slack && std::abs(a.bottom() - b.bottom()) <= slack;
+               std::abs(a.right() - b.right()) <= slack &&
+               std::abs(a.bottom() - b.bottom()) <= slack;
     }
     std::string storedZoom() {
         store::ProfileStore profiles;
@@ -77,8 +80,8 @@ class ZoomTest : public QObject, test::ProgramUnderTest {
                          Qt::NoModifier);
         QApplication::sendEvent(grip, &down);
         for (const QPoint& offset : by) {
-            QMouseEvent move(QEvent::MouseMove, local, start + offset, Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, local, start + offset, Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
             QApplication::sendEvent(grip, &move);
             zooms.push_back(faceZoom(*face));
         }
@@ -106,7 +109,7 @@ class ZoomTest : public QObject, test::ProgramUnderTest {
             ctrlPlus();
             walked.push_back(faceZoom(*face));
         }
-        const std::vector<int> steps = {90,  80,  75,  67,  50,  50,  67,  75,  80,  90,
+        const std::vector<int> steps = {90,  80,  75,  67,  50,  50,  67,  75,  80, 90,
                                         100, 110, 125, 150, 175, 200, 250, 300, 300};
         QCOMPARE(walked, steps);
         QCOMPARE(shell.zoomSetting, std::int16_t(300));
@@ -125,8 +128,8 @@ class ZoomTest : public QObject, test::ProgramUnderTest {
         const int ctrl = Qt::ControlModifier, keypad = ctrl | Qt::KeypadModifier;
         QTest::newRow("Ctrl+=") << 100 << int(Qt::Key_Equal) << ctrl << "=" << 110;
         QTest::newRow("Ctrl+= without text") << 100 << int(Qt::Key_Equal) << ctrl << "" << 110;
-        QTest::newRow("Ctrl+Shift++") << 100 << int(Qt::Key_Plus) << int(ctrl | Qt::ShiftModifier)
-                                      << "+" << 110;
+        QTest::newRow("Ctrl+Shift++")
+            << 100 << int(Qt::Key_Plus) << int(ctrl | Qt::ShiftModifier) << "+" << 110;
         QTest::newRow("keypad +") << 100 << int(Qt::Key_Plus) << keypad << "+" << 110;
         QTest::newRow("in between steps") << 86 << int(Qt::Key_Equal) << ctrl << "=" << 90;
         QTest::newRow("in near the top") << 260 << int(Qt::Key_Equal) << ctrl << "=" << 300;
