@@ -248,6 +248,13 @@ QRect parentArea(const Platform::State& s, const WindowRecord& r) {
 }
 
 void placeWidget(Platform::State& s, WindowRecord& r, int x, int y, int cx, int cy) {
+    const double zoom = zoomOf(s, r);
+    const int menu = r.widget && r.widget->isWindow() ? r.contentTop : 0;
+    r.unzoomed = {x / zoom, y / zoom, cx / zoom, (cy - menu) / zoom};
+    placeZoomed(s, r, x, y, cx, cy);
+}
+
+void placeZoomed(Platform::State& s, WindowRecord& r, int x, int y, int cx, int cy) {
     QWidget* w = r.widget;
     if (!w) return;
     const QRect area = parentArea(s, r);
@@ -316,7 +323,7 @@ Hwnd Platform::createWindow(Hwnd parent, const std::string& className, const std
     const bool topLevel = parent <= HWND_OBJECT || isTopLevelKind(r.kind);
     r.widget = buildWidget(*s, r, topLevel ? nullptr : s->container(*p));
     s->byWidget.insert(r.widget.data(), hwnd);
-    applyPresParams(r.widget, presParams, s->palettes);
+    applyPresParams(r.widget, presParams, s->palettes, zoomOf(*s, r));
     placeWidget(*s, r, x, y, cx, cy);
     r.notifiedPos = windowPosOf(*s, r);
     connectControlSignals(*s, r);

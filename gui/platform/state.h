@@ -29,6 +29,14 @@ namespace rirezi::platform {
 
 struct HelpState; // help.cpp
 
+// A window's place and size as the program gave them, divided by the zoom
+// of its top-level window: where zooming puts it. Window coordinates, from
+// the lower left of the parent; a top-level window keeps only its size,
+// without the menu bar.
+struct UnzoomedPlace {
+    double x = 0, y = 0, cx = 0, cy = 0;
+};
+
 struct WindowRecord {
     Hwnd hwnd = 0;
     std::string className;
@@ -46,6 +54,7 @@ struct WindowRecord {
     std::vector<std::uint8_t> words;
     std::shared_ptr<void> userData;
     std::vector<Hwnd> children;
+    UnzoomedPlace unzoomed;
 
     // Frames and dialogs.
     Hwnd client = 0;
@@ -54,6 +63,9 @@ struct WindowRecord {
     int layoutHeight = 0; // the height the children were last placed for
     AccelHandle accel = 0;
     ImageHandle icon = 0;
+    double zoom = 1.0;          // the scale of everything on the window (zoom.cpp)
+    bool zooming = false;       // its controls are being placed for a new zoom
+    QPointer<QWidget> zoomGrip; // the grip at the lower right that zooms it; null: none
 
     // Modal state.
     bool dismissed = false;
@@ -175,7 +187,15 @@ QWidget* buildWidget(Platform::State& s, WindowRecord& r, QWidget* parentWidget)
 bool hasOwnerWindow(const Platform::State& s, const WindowRecord& r);
 // The window kind of a top-level dialog or frame after its owner changed.
 void refreshOwnerFlags(Platform::State& s, WindowRecord& r);
+// Places a window as the program asks (in pixels at the present zoom) and
+// keeps the place at zoom 1 for later zooms; placeZoomed places without
+// keeping it.
 void placeWidget(Platform::State& s, WindowRecord& r, int x, int y, int cx, int cy);
+void placeZoomed(Platform::State& s, WindowRecord& r, int x, int y, int cx, int cy);
+// The zoom of the window's top-level window (zoom.cpp); 1 for none.
+double zoomOf(const Platform::State& s, const WindowRecord& r);
+// Puts the zoom grip of a top-level window in its lower right corner.
+void placeZoomGrip(const Platform::State& s, WindowRecord& r);
 QRect parentArea(const Platform::State& s, const WindowRecord& r);
 void applyCreateParams(Platform::State& s, WindowRecord& r, const CreateParams& params);
 void refreshText(Platform::State& s, WindowRecord& r);
