@@ -14,7 +14,7 @@ PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev bison \
             qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev \
             fonts-dejavu-core desktop-file-utils appstream groff-base mandoc \
             clang clang-format libclang-rt-14-dev libbenchmark-dev dc hyperfine \
-            xvfb openbox xdotool x11-utils
+            xvfb openbox xdotool x11-utils weston qt6-wayland
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)

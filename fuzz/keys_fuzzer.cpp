@@ -7,10 +7,11 @@
 // one of whose command words failed, kept what it did not read). The
 // keyboard's "-" and "+" are typed into the line exactly where the routing's
 // rule says (after an exponent letter, inside an unclosed "("), and run their
-// keys elsewhere; characters held with Ctrl do nothing but Ctrl+-.
+// keys elsewhere; characters held with Ctrl do nothing.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -145,16 +146,14 @@ struct Typed {
 
 // A "-" or "+" where the rule types it went into the line at the cursor and
 // nothing else changed; with no shift or alpha and outside quotes, anywhere
-// else it ran its key, which never types it. Ctrl with any character but
-// "-" leaves everything as it was.
+// else it ran its key, which never types it. Ctrl with any character
+// leaves everything as it was.
 void checkTypedCharacter(const Calculator& calc, const Before& before, const Typed& typed,
                          const RouteOutcome& outcome) {
     if (typed.ctrl) {
-        if (outcome.handled != (typed.ch == '-'))
-            fail("a Ctrl character", std::to_string(typed.ch));
-        if (typed.ch != '-' &&
-            (calc.entryActive != before.open || (before.open && calc.commandLine != before.line) ||
-             calc.stack.depth() != before.depth))
+        if (outcome.handled) fail("a Ctrl character", std::to_string(typed.ch));
+        if (calc.entryActive != before.open || (before.open && calc.commandLine != before.line) ||
+            calc.stack.depth() != before.depth)
             fail("a Ctrl character changed the calculator", std::to_string(typed.ch));
         return;
     }
@@ -238,8 +237,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<int> ids = clickableIds();
-    static const VirtualKey vkeys[] = {VK_BACKSPACE, VK_SPACE, VK_LEFT, VK_RIGHT,
-                                       VK_DELETE,    VK_UP,    VK_DOWN, VK_KEYPAD_ENTER};
+    static const VirtualKey vkeys[] = {VK_BACKSPACE, VK_SPACE, VK_LEFT,         VK_RIGHT, VK_DELETE,
+                                       VK_UP,        VK_DOWN,  VK_KEYPAD_ENTER, VK_F9};
     Calculator calc;
     initCalculator(calc);
     ShellState shell;
@@ -277,7 +276,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 3: {
             KeyEvent e;
             e.virtualKey = true;
-            e.vk = vkeys[arg % 8];
+            e.vk = vkeys[arg % std::size(vkeys)];
             outcome = handleKeyboard(calc, shell, e);
             break;
         }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <cmath>
 
 #include "gui/platform/state.h"
 
@@ -217,7 +218,9 @@ void refreshImage(Platform::State& s, WindowRecord& r) {
             button->setIcon(QIcon());
             return;
         }
-        const QSize room = button->size() - QSize(6, 6);
+        // The margin around the picture zooms with the button.
+        const int margin = int(std::lround(6 * zoomOf(s, r)));
+        const QSize room = button->size() - QSize(margin, margin);
         QPixmap image = renderImage(s, r.image, room, button->devicePixelRatioF());
         button->setIcon(QIcon(image));
         button->setIconSize(image.deviceIndependentSize().toSize());

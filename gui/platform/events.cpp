@@ -53,9 +53,9 @@ std::uint16_t virtualKey(int key) {
     return VK_NONE;
 }
 
-// The character of a key: its text, or for a letter or the minus held with
-// Alt or Ctrl (whose text may be a control code or nothing) the letter or
-// the minus itself, on the main keyboard and the keypad.
+// The character of a key: its text, or for a letter, digit or mark held
+// with Alt or Ctrl (whose text may be a control code or nothing) the
+// letter, digit or mark itself, on the main keyboard and the keypad.
 char16_t keyCharacter(const QKeyEvent& e) {
     const QString text = e.text();
     if (!text.isEmpty() && text[0].isPrint()) return text[0].unicode();
@@ -64,7 +64,7 @@ char16_t keyCharacter(const QKeyEvent& e) {
         const char16_t base = (e.modifiers() & Qt::ShiftModifier) ? u'A' : u'a';
         return char16_t(base + (e.key() - Qt::Key_A));
     }
-    if (held && e.key() == Qt::Key_Minus) return u'-';
+    if (held && e.key() > Qt::Key_Space && e.key() <= Qt::Key_AsciiTilde) return char16_t(e.key());
     // Backspace, Tab, Enter and Esc carry their control codes as characters.
     if (!text.isEmpty() && !(e.modifiers() & Qt::ControlModifier)) {
         const char16_t c = text[0].unicode();
@@ -161,6 +161,13 @@ bool askForMenu(Platform::State& s, Hwnd hwnd, std::uint16_t id, QContextMenuEve
     return taken != 0;
 }
 
+// While a window is zoomed its controls are placed one by one; they and
+// the window are told of their places once all stand where they go.
+bool isZooming(const Platform::State& s, const WindowRecord& r) {
+    const auto* top = s.find(r.widget->window());
+    return top && top->zooming;
+}
+
 // The window that runs modally on top of the others, raised and active.
 void bringModalForward() {
     if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -215,6 +222,7 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* e) {
         s.platform.send(r->hwnd, WM_CLOSE, 0, 0);
         return true;
     case QEvent::Resize:
+        if (isZooming(s, *r)) return false;
         relayout(s, *r);
         notifyGeometry(s, *r);
         return false;
@@ -223,6 +231,7 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* e) {
         // reports the move before the resize: its controls take their new
         // places first, so that what the window does on the change finds
         // them where they stay.
+        if (isZooming(s, *r)) return false;
         relayout(s, *r);
         notifyGeometry(s, *r);
         return false;

@@ -248,10 +248,21 @@ QRect parentArea(const Platform::State& s, const WindowRecord& r) {
 }
 
 void placeWidget(Platform::State& s, WindowRecord& r, int x, int y, int cx, int cy) {
+    const double zoom = zoomOf(s, r);
+    const int menu = r.widget && r.widget->isWindow() ? r.contentTop : 0;
+    r.unzoomed = {x / zoom, y / zoom, cx / zoom, (cy - menu) / zoom};
+    placeZoomed(s, r, x, y, cx, cy);
+}
+
+void placeZoomed(Platform::State& s, WindowRecord& r, int x, int y, int cx, int cy) {
     QWidget* w = r.widget;
     if (!w) return;
     const QRect area = parentArea(s, r);
     QRect place(area.left() + x, area.top() + area.height() - (y + cy), cx, cy);
+    if (w->isWindow() && s.placesUnknown)
+        r.givenPlace = QPoint(x, y);
+    else
+        r.givenPlace.reset();
     if (w->isWindow() && r.kind != WidgetKind::Help) place = placedOnScreen(*w, place);
     if (w->isWindow() && r.kind != WidgetKind::Plain && r.kind != WidgetKind::Help &&
         !(r.style & FCF_SIZEBORDER))
@@ -272,8 +283,8 @@ WindowPos windowPosOf(const Platform::State& s, const WindowRecord& r) {
     if (!r.widget) return pos;
     const QRect area = parentArea(s, r);
     const QRect g = r.widget->geometry();
-    pos.x = g.x() - area.left();
-    pos.y = area.top() + area.height() - (g.y() + g.height());
+    pos.x = r.givenPlace ? r.givenPlace->x() : g.x() - area.left();
+    pos.y = r.givenPlace ? r.givenPlace->y() : area.top() + area.height() - (g.y() + g.height());
     pos.cx = g.width();
     pos.cy = g.height();
     return pos;
@@ -312,7 +323,7 @@ Hwnd Platform::createWindow(Hwnd parent, const std::string& className, const std
     const bool topLevel = parent <= HWND_OBJECT || isTopLevelKind(r.kind);
     r.widget = buildWidget(*s, r, topLevel ? nullptr : s->container(*p));
     s->byWidget.insert(r.widget.data(), hwnd);
-    applyPresParams(r.widget, presParams, s->palettes);
+    applyPresParams(r.widget, presParams, s->palettes, zoomOf(*s, r));
     placeWidget(*s, r, x, y, cx, cy);
     r.notifiedPos = windowPosOf(*s, r);
     connectControlSignals(*s, r);

@@ -127,6 +127,9 @@ enum : Msg {
     // Answer 1 when the program took it (showed its own menu or none), 0
     // to let the widget show its stock menu.
     WM_CONTEXTMENU = 0x0103,
+    // The zoom grip of a top-level window was dragged. First: the zoom the
+    // pointer asks for, in percent.
+    WM_ZOOM = 0x0104,
 
     // Help instance messages.
     HM_DISPLAY_HELP = 0x0200,          // first: panel number, 0 with second 0 = help on using help

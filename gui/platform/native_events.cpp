@@ -4,6 +4,12 @@
 // on without a window. The X event that says so is turned into WM_CLOSE to
 // the window, as if it had been closed, so the program ends or the tool
 // window goes the usual way.
+//
+// Wayland needs no watcher: no client can destroy another's surfaces. The
+// compositor can only ask a window to close, which Qt delivers as the close
+// box's close event (WM_CLOSE, as on X11); and a compositor that goes away
+// takes the program with it, since Qt's Wayland platform ends the process
+// when its connection breaks (tests/wayland/check_program.sh).
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

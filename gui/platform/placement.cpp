@@ -71,17 +71,39 @@ QRect keptOnScreen(const QRect& frame, int titleBar, const QList<QRect>& screens
     return moved;
 }
 
-QRect placedOnScreen(const QWidget& w, const QRect& place) {
+QMargins expectedFrame(const QWidget& w) {
     QMargins frame = reportedFrame(w);
     if (frame.isNull() && (w.windowFlags() & Qt::WindowTitleHint) &&
         !(w.windowFlags() & Qt::FramelessWindowHint))
         frame.setTop(w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w));
+    return frame;
+}
+
+double zoomToFit(const QSizeF& unzoomed, const QMargins& frame, const QSize& area) {
+    if (unzoomed.isEmpty()) return 0;
+    const double width = area.width() - frame.left() - frame.right();
+    const double height = area.height() - frame.top() - frame.bottom();
+    return std::max(0.0, std::min(width / unzoomed.width(), height / unzoomed.height()));
+}
+
+QRect placedOnScreen(const QWidget& w, const QRect& place) {
+    const QMargins frame = expectedFrame(w);
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());
     const QRect outer = place.marginsAdded(frame);
     const QRect kept = keptOnScreen(outer, frame.top(), screens);
     return place.translated(kept.topLeft() - outer.topLeft());
+}
+
+QRect keptWhole(const QWidget& w, const QRect& place) {
+    const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return place;
+    const QRect area = screen->availableGeometry();
+    const QRect outer = place.marginsAdded(expectedFrame(w));
+    const QPoint at(clampedStart(outer.left(), outer.width(), area.left(), area.width()),
+                    clampedStart(outer.top(), outer.height(), area.top(), area.height()));
+    return place.translated(at - outer.topLeft());
 }
 
 std::optional<QRect> besideFrame(const QRect& next, const QSize& size, const QRect& area) {

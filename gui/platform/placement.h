@@ -5,7 +5,9 @@
 // must not leave a window that cannot be moved.
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
+#include <QSizeF>
 #include <optional>
 
 class QWidget;
@@ -24,6 +26,21 @@ QRect keptOnScreen(const QRect& frame, int titleBar, const QList<QRect>& screens
 // around it is what the window system reports once the window has been
 // shown, and before that a title bar as high as the style draws one.
 QRect placedOnScreen(const QWidget& w, const QRect& place);
+
+// Where the client rectangle `place` of top-level widget `w` goes after a
+// change of its size: where it is when its frame lies whole in the
+// available area of its screen, else moved as little as brings it whole
+// into it, and for a frame larger than the area to the area's top or left.
+QRect keptWhole(const QWidget& w, const QRect& place);
+
+// The frame the window system puts around top-level widget `w`: as it
+// reports it once the window has been shown, and before that a title bar
+// as high as the style draws one.
+QMargins expectedFrame(const QWidget& w);
+
+// The largest zoom at which a window of size `unzoomed` at zoom 1, in a
+// frame of `frame`, fits whole in an area of `area`.
+double zoomToFit(const QSizeF& unzoomed, const QMargins& frame, const QSize& area);
 
 // Where a frame of `size` goes beside the frame `next`, whole inside the
 // available area `area`: touching its right edge when there is room on

@@ -95,6 +95,7 @@ Platform::Platform() : s(std::make_unique<State>(*this)) {
     s->bridge = std::make_unique<EventBridge>(*s);
     qApp->installEventFilter(s->bridge.get());
     s->nativeWatcher = watchNativeDestruction(*s);
+    s->placesUnknown = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 Platform::~Platform() {

@@ -13,7 +13,11 @@
 // Window coordinates are Qt's device-independent pixels with the origin at
 // the lower left of the parent and y upwards; templates give dialog units,
 // turned into pixels by one scale taken from the dialog font, so windows keep
-// their proportions and grow with the screen's pixel ratio.
+// their proportions and grow with the screen's pixel ratio. Under a window
+// system that keeps the places of top-level windows to itself (Wayland,
+// where the compositor places them), a top-level window is where the program
+// last put it: its position reads back as given, and only the program's own
+// moves are reported.
 //
 // One Platform exists while the program runs; it needs a QApplication.
 
@@ -215,6 +219,25 @@ class Platform {
     bool setToolTip(Hwnd hwnd, std::string_view text);
     // Pixels per dialog unit.
     double dialogUnit() const;
+
+    // The zoom of a top-level window (of a control: of its window), 1 as
+    // loaded. setZoom draws the window and everything on it at that scale of
+    // what the program gave: places and sizes of the controls, their fonts
+    // (a fitted font in proportion, until fitted again) and their pictures;
+    // the window's size follows, its upper left corner stays (or moves as
+    // little as keeps the window whole on its screen). The controls
+    // are told of their new places first, then the window; places the
+    // program gives later are taken at the present zoom. fittingZoom is the
+    // largest zoom at which the window's frame fits whole in the available
+    // area of its screen; 0 for no top-level window.
+    double zoom(Hwnd hwnd) const;
+    bool setZoom(Hwnd hwnd, double zoom);
+    double fittingZoom(Hwnd hwnd) const;
+    // A grip in the lower right corner of a top-level window, over its
+    // controls: dragging it sends the window WM_ZOOM with the zoom that
+    // would put the window's corner under the pointer. The window sets it,
+    // or another, or none.
+    bool setZoomGrip(Hwnd hwnd, bool shown);
 
     // Window words (the class's data size) and one user pointer per window.
     bool setWindowUShort(Hwnd hwnd, int offset, std::uint16_t value);

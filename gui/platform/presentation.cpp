@@ -136,14 +136,14 @@ std::optional<FontParts> parseFontText(std::string_view text) {
     return parts;
 }
 
-QFont fontOf(const FontParts& parts) {
+QFont fontOf(const FontParts& parts, double zoom) {
     bool bold = false, italic = false;
     auto base = baseFace(parts.face, bold, italic);
     const FaceEntry* entry = findFace(base);
     QFont font(entry ? QString::fromLatin1(entry->family)
                      : QString::fromUtf8(base.data(), qsizetype(base.size())));
     font.setStyleHint(entry ? entry->hint : QFont::AnyStyle);
-    font.setPointSize(parts.pointSize);
+    font.setPointSizeF(parts.pointSize * zoom);
     for (const auto& attribute : parts.attributes) {
         if (attribute == "Underscore") font.setUnderline(true);
         if (attribute == "Strikeout") font.setStrikeOut(true);
@@ -285,10 +285,10 @@ const QPalette& cachedPalette(const PresParams& params, PaletteCache& cache) {
 
 } // namespace
 
-void applyPresParams(QWidget* widget, const PresParams& params, PaletteCache& cache) {
+void applyPresParams(QWidget* widget, const PresParams& params, PaletteCache& cache, double zoom) {
     widget->setPalette(cachedPalette(params, cache));
     if (params.background) widget->setAutoFillBackground(true);
-    if (auto parts = parseFontText(params.font)) widget->setFont(fontOf(*parts));
+    if (auto parts = parseFontText(params.font)) widget->setFont(fontOf(*parts, zoom));
 }
 
 void mergePresParams(PresParams& params, const PresParams& update) {

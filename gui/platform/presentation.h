@@ -35,8 +35,8 @@ struct FontParts {
 
 std::optional<FontParts> parseFontText(std::string_view text);
 
-// The Qt font that shows a template face.
-QFont fontOf(const FontParts& parts);
+// The Qt font that shows a template face, its point size times zoom.
+QFont fontOf(const FontParts& parts, double zoom = 1.0);
 
 // A font's size fitted to an area: in pixels, which do not depend on the
 // screen's resolution or scale, and its stretch, the percentage of its usual
@@ -79,9 +79,10 @@ struct PaletteCache {
     qint64 base = 0;
 };
 
-// The palette and font of a widget from its presentation parameters; values
-// that are absent are left to the parent.
-void applyPresParams(QWidget* widget, const PresParams& params, PaletteCache& cache);
+// The palette and font of a widget from its presentation parameters, the
+// font's point size times zoom; values that are absent are left to the parent.
+void applyPresParams(QWidget* widget, const PresParams& params, PaletteCache& cache,
+                     double zoom = 1.0);
 
 // Takes into params every value that update gives.
 void mergePresParams(PresParams& params, const PresParams& update);

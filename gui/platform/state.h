@@ -29,6 +29,14 @@ namespace rirezi::platform {
 
 struct HelpState; // help.cpp
 
+// A window's place and size as the program gave them, divided by the zoom
+// of its top-level window: where zooming puts it. Window coordinates, from
+// the lower left of the parent; a top-level window keeps only its size,
+// without the menu bar.
+struct UnzoomedPlace {
+    double x = 0, y = 0, cx = 0, cy = 0;
+};
+
 struct WindowRecord {
     Hwnd hwnd = 0;
     std::string className;
@@ -46,6 +54,7 @@ struct WindowRecord {
     std::vector<std::uint8_t> words;
     std::shared_ptr<void> userData;
     std::vector<Hwnd> children;
+    UnzoomedPlace unzoomed;
 
     // Frames and dialogs.
     Hwnd client = 0;
@@ -54,12 +63,20 @@ struct WindowRecord {
     int layoutHeight = 0; // the height the children were last placed for
     AccelHandle accel = 0;
     ImageHandle icon = 0;
+    double zoom = 1.0;          // the scale of everything on the window (zoom.cpp)
+    bool zooming = false;       // its controls are being placed for a new zoom
+    QPointer<QWidget> zoomGrip; // the grip at the lower right that zooms it; null: none
 
     // Modal state.
     bool dismissed = false;
     std::uint16_t result = 0;
     QEventLoop* loop = nullptr;
     int blockers = 0; // owned windows now running modally: no input while > 0
+
+    // Top-level windows where the window system keeps their places to
+    // itself: x and y as the program last gave them, reported as the
+    // window's position whatever Qt says (see Platform::State::placesUnknown).
+    std::optional<QPoint> givenPlace;
 
     // What the last notifications told, so that only changes are reported.
     WindowPos notifiedPos;
@@ -125,6 +142,11 @@ struct Platform::State {
     std::unique_ptr<EventBridge> bridge;
     std::unique_ptr<QAbstractNativeEventFilter> nativeWatcher; // native_events.cpp
     double dialogUnit = 2.0;
+    // The window system neither tells a client where its top-level windows
+    // are nor lets it put them anywhere (Wayland: the compositor places
+    // them). Qt then reports such a window at 0,0 once it is mapped; that
+    // is no move, and the program's own places are kept instead.
+    bool placesUnknown = false;
     std::string programDirectory;
     store::ProfileStore profiles;
     KeyContext key;
@@ -165,7 +187,15 @@ QWidget* buildWidget(Platform::State& s, WindowRecord& r, QWidget* parentWidget)
 bool hasOwnerWindow(const Platform::State& s, const WindowRecord& r);
 // The window kind of a top-level dialog or frame after its owner changed.
 void refreshOwnerFlags(Platform::State& s, WindowRecord& r);
+// Places a window as the program asks (in pixels at the present zoom) and
+// keeps the place at zoom 1 for later zooms; placeZoomed places without
+// keeping it.
 void placeWidget(Platform::State& s, WindowRecord& r, int x, int y, int cx, int cy);
+void placeZoomed(Platform::State& s, WindowRecord& r, int x, int y, int cx, int cy);
+// The zoom of the window's top-level window (zoom.cpp); 1 for none.
+double zoomOf(const Platform::State& s, const WindowRecord& r);
+// Puts the zoom grip of a top-level window in its lower right corner.
+void placeZoomGrip(const Platform::State& s, WindowRecord& r);
 QRect parentArea(const Platform::State& s, const WindowRecord& r);
 void applyCreateParams(Platform::State& s, WindowRecord& r, const CreateParams& params);
 void refreshText(Platform::State& s, WindowRecord& r);

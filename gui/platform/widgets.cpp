@@ -52,6 +52,7 @@ void relayout(Platform::State& s, WindowRecord& r) {
         menu->widget->setGeometry(0, 0, w->width(), r.contentTop);
     if (auto* client = s.find(r.client); client && client->widget)
         client->widget->setGeometry(0, r.contentTop, w->width(), height - r.contentTop);
+    placeZoomGrip(s, r);
 }
 
 StaticWidget::StaticWidget(Platform::State& s, Hwnd hwnd, QWidget* parent)

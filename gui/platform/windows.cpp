@@ -290,7 +290,7 @@ bool Platform::setPresParams(Hwnd hwnd, const PresParams& update) {
     auto* r = s->require(hwnd);
     if (!r || !r->widget) return false;
     mergePresParams(r->presParams, update);
-    applyPresParams(r->widget, r->presParams, s->palettes);
+    applyPresParams(r->widget, r->presParams, s->palettes, zoomOf(*s, *r));
     applyFontFit(*r);
     // The face decides how the text is drawn; an entry field keeps what was typed.
     if (r->kind != WidgetKind::EntryField && r->kind != WidgetKind::Mle &&

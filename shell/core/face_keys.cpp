@@ -44,7 +44,7 @@ constexpr FaceKey FACE_KEYS[] = {
     {KEY_DIVIDE,      "/",     144, 55, 18, 11, Text,   L("( )"),             L("#"),                         nullptr, "/",                   nullptr,       "/",          "/",    "/",     VK_NONE,         true},
 
     {KEY_ENTER,       "ENTER", 9,   71, 42, 12, Text,   L("EQUATION"),        L("MATRIX"),                    nullptr, "ENTER",               nullptr,       "Enter or keypad Enter", "\v\r", "\v", VK_KEYPAD_ENTER, true},
-    {KEY_SIGN,        "+/-",   62,  71, 22, 12, Text,   L("EDIT"),            ADDRESSED("VISIT", LABEL_VISIT), "Y",    "+/-",                 nullptr,       "Ctrl+- (main keyboard or keypad)", nullptr, nullptr, VK_NONE, true},
+    {KEY_SIGN,        "+/-",   62,  71, 22, 12, Text,   L("EDIT"),            ADDRESSED("VISIT", LABEL_VISIT), "Y",    "+/-",                 nullptr,       "F9",         nullptr, nullptr, VK_F9,           true},
     {KEY_EEX,         "EEX",   91,  71, 22, 12, Text,   L("2D"),              L("3D"),                        "Z",     "EEX",                 nullptr,       nullptr,      nullptr, nullptr, VK_NONE,       true},
     {KEY_DEL,         "DEL",   119, 71, 22, 12, Text,   ADDRESSED("PURGE", LABEL_PURGE), NONE,                nullptr, "DEL",                 nullptr,       "Delete",     nullptr, nullptr, VK_DELETE,     true},
     {KEY_BACKSPACE,   "#1003", 148, 71, 22, 12, Bitmap, ADDRESSED("DROP", LABEL_DROP), ADDRESSED("CLR", LABEL_CLR), nullptr, "←",        "backspace",   "Backspace",  nullptr, nullptr, VK_BACKSPACE,  true},
@@ -101,16 +101,6 @@ constexpr int rowSizesTotal() {
 }
 static_assert(rowSizesTotal() == FACE_KEY_COUNT, "the rows hold every key");
 
-// The characters that press a key when typed with Ctrl held, on the main
-// keyboard or the keypad: one row each, the key and its characters.
-struct CtrlCharacters {
-    KeyId id;
-    const char* characters;
-};
-constexpr CtrlCharacters CTRL_CHARACTERS[] = {
-    {KEY_SIGN, "-"}, // the +/- key: changes the sign of the number being typed, or NEG
-};
-
 bool holds(const char* characters, int ch) {
     if (!characters || ch <= 0) return false;
     for (; *characters; ++characters)
@@ -139,12 +129,6 @@ const FaceKey* faceKeyForCharacter(int ch) {
 
 const FaceKey* faceKeyForVirtualKeyCharacter(int ch) {
     return firstKey([ch](const FaceKey& key) { return holds(key.virtualKeyCharacters, ch); });
-}
-
-const FaceKey* faceKeyForCtrlCharacter(int ch) {
-    for (const CtrlCharacters& row : CTRL_CHARACTERS)
-        if (holds(row.characters, ch)) return findFaceKey(row.id);
-    return nullptr;
 }
 
 const FaceKey* faceKeyForVirtualKey(VirtualKey vk) {

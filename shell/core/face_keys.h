@@ -23,6 +23,7 @@ enum VirtualKey : int {
     VK_UP,
     VK_DOWN,
     VK_KEYPAD_ENTER,
+    VK_F9,
     VK_OTHER,
 };
 
@@ -82,7 +83,5 @@ const FaceKey* findFaceKey(int id);
 const FaceKey* faceKeyForCharacter(int ch);
 const FaceKey* faceKeyForVirtualKeyCharacter(int ch);
 const FaceKey* faceKeyForVirtualKey(VirtualKey vk);
-// The key a character typed with Ctrl held presses (Ctrl+- is +/-); null: none.
-const FaceKey* faceKeyForCtrlCharacter(int ch);
 
 } // namespace rirezi

@@ -120,19 +120,11 @@ RouteOutcome routeClick(Calculator& calc, int id) {
     return handled();
 }
 
-// A character held with Ctrl presses the key it stands for (Ctrl+- the
-// +/- key), on the main keyboard and the keypad alike; other keys held
-// with Ctrl are no calculator keys.
-RouteOutcome ctrlKey(Calculator& calc, const KeyEvent& event) {
-    const FaceKey* key = event.character ? faceKeyForCtrlCharacter(event.ch) : nullptr;
-    if (!key) return {};
-    pressByKeyboard(calc, *key);
-    return handled();
-}
-
 RouteOutcome routeKeyboard(Calculator& calc, const KeyEvent& event) {
     if (event.keyUp) return {};
-    if (event.ctrl) return ctrlKey(calc, event);
+    // Keys held with Ctrl are no calculator keys: the desktop program's
+    // zoom and accelerators take them.
+    if (event.ctrl) return {};
     if (event.virtualKey && virtualKeyBranch(calc, event)) return handled();
     if (event.character) {
         characterBranch(calc, event.ch);

@@ -39,7 +39,7 @@ struct KeyEvent {
     bool character = false; // `ch` is valid
     int ch = 0;             // 8-bit character code
     bool alt = false;
-    bool ctrl = false; // held with Ctrl: only the Ctrl characters of the face keys count
+    bool ctrl = false; // held with Ctrl: no calculator key
     bool keyUp = false;
 };
 

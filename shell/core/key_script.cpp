@@ -24,8 +24,9 @@ struct NamedKey {
 };
 
 constexpr NamedKey kVirtualKeys[] = {
-    {"BACKSPACE", VK_BACKSPACE}, {"SPACE", VK_SPACE}, {"LEFT", VK_LEFT}, {"RIGHT", VK_RIGHT},
-    {"DELETE", VK_DELETE},       {"UP", VK_UP},       {"DOWN", VK_DOWN}, {"ENTER", VK_KEYPAD_ENTER},
+    {"BACKSPACE", VK_BACKSPACE}, {"SPACE", VK_SPACE},        {"LEFT", VK_LEFT},
+    {"RIGHT", VK_RIGHT},         {"DELETE", VK_DELETE},      {"UP", VK_UP},
+    {"DOWN", VK_DOWN},           {"ENTER", VK_KEYPAD_ENTER}, {"F9", VK_F9},
 };
 
 using Clock = std::chrono::steady_clock;

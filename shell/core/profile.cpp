@@ -8,6 +8,7 @@
 #include "objects/real_object.h"
 #include "shell/core/files_folder.h"
 #include "shell/core/own_window_records.h"
+#include "shell/core/zoom.h"
 #include "store/profile_data.h"
 
 namespace rirezi {
@@ -52,6 +53,8 @@ constexpr const char* DIGITS_TEXT_KEY = "talllengde";
 constexpr ShortKey BASE_KEY = {"basemode", &ShellState::baseSetting};
 constexpr ShortKey FORMAT_KEY = {"Formatmode", &ShellState::formatSetting};
 constexpr ShortKey ANGLE_KEY = {"anglemode", &ShellState::angleSetting};
+// After the 24 keys, the zoom of the face and the tool boxes.
+constexpr ShortKey ZOOM_KEY = {"zoom", &ShellState::zoomSetting};
 
 constexpr const char* DEFAULT_WIDTH_TEXT = "23";
 constexpr const char* DEFAULT_DIGITS_TEXT = "9";
@@ -154,6 +157,8 @@ void readProfile(Calculator& calc, ShellState& shell) {
         shell.displayWidthText = DEFAULT_WIDTH_TEXT;
     if (!readText(p, DIGITS_TEXT_KEY, shell.digitsText)) shell.digitsText = DEFAULT_DIGITS_TEXT;
     readModes(p, calc, shell);
+    shell.zoomSetting = DEFAULT_ZOOM;
+    readShort(p, shell, ZOOM_KEY);
     profiles.close(p.handle);
 }
 
@@ -168,7 +173,7 @@ store::ProfileOutcome writeProfile(const Calculator&, const ShellState& shell) {
     writeShort(p, shell, WIDTH_KEY);
     writeText(p, WIDTH_TEXT_KEY, shell.displayWidthText);
     writeText(p, DIGITS_TEXT_KEY, shell.digitsText);
-    for (const ShortKey& key : {BASE_KEY, FORMAT_KEY, ANGLE_KEY})
+    for (const ShortKey& key : {BASE_KEY, FORMAT_KEY, ANGLE_KEY, ZOOM_KEY})
         writeShort(p, shell, key);
     return profiles.commit(p.handle);
 }

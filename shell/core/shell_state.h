@@ -51,6 +51,9 @@ struct ShellState {
     std::string displayWidthText; // the settings dialog's texts, as last accepted
     std::string digitsText;
     std::int16_t baseSetting = 0, formatSetting = 0, angleSetting = 0;
+    // The zoom of the face and the tool boxes in percent, as last chosen;
+    // one out of range (shell/core/zoom.h) stays here while they use 100.
+    std::int16_t zoomSetting = 0;
 
     // Not kept: the folder of RIREZI.INI and RIREZI.STATE, empty for the
     // current folder (shell/core/files_folder.h).

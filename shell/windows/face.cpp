@@ -12,6 +12,7 @@
 #include "shell/windows/face_clipboard.h"
 #include "shell/windows/face_fonts.h"
 #include "shell/windows/face_menu.h"
+#include "shell/windows/face_zoom.h"
 #include "shell/windows/key_tooltips.h"
 #include "shell/windows/own_windows.h"
 #include "shell/windows/program_messages.h"
@@ -45,6 +46,7 @@ VirtualKey routingKey(std::uint16_t vk) {
     case platform::VK_UP: return VK_UP;
     case platform::VK_DOWN: return VK_DOWN;
     case platform::VK_ENTER: return VK_KEYPAD_ENTER;
+    case platform::VK_F1 + 8: return VK_F9;
     default: return VK_OTHER;
     }
 }
@@ -52,7 +54,8 @@ VirtualKey routingKey(std::uint16_t vk) {
 // WM_CHAR's parameters as a key event. The platform reports characters as
 // Unicode; the engine works in the display code page, so a character that
 // the code page lacks arrives without the character flag. Keys held with
-// Ctrl say so: the routing never types them, and takes only Ctrl+-.
+// Ctrl say so: the routing never types them (the zoom takes Ctrl+plus,
+// Ctrl+minus and Ctrl+0 before it).
 KeyEvent keyEvent(MsgParam mp1, MsgParam mp2) {
     const std::uint16_t flags = platform::lowHalf(mp1);
     KeyEvent event;
@@ -137,6 +140,11 @@ void loadSequence(Face& face) {
         w[id].open = 0;
     readSavedProfile(face);
     loadFaceState(face);
+    // Zoomed first, so that the place given back is that of the zoomed
+    // face; the new size would have the face remember the place it had.
+    const WindowState saved = face.shell.windows[OwnWindow::Face];
+    startFaceZoom(face);
+    face.shell.windows[OwnWindow::Face] = saved;
     restorePlace(face, OwnWindow::Face, face.window);
     GuiWindow spc;
     findControl(face.gui, face.window, spc, FACE_KEY_SPC, "Push Button");
@@ -149,6 +157,7 @@ void loadSequence(Face& face) {
 } // namespace
 
 bool faceKeyboard(Face& face, MsgParam mp1, MsgParam mp2) {
+    if (zoomKey(face, mp1, mp2)) return true;
     const RouteOutcome outcome = handleKeyboard(face.calc, face.shell, keyEvent(mp1, mp2));
     if (!outcome.handled) return false;
     finish(face, outcome);
@@ -221,6 +230,7 @@ std::optional<MsgResult> faceMessages(Face& face, Hwnd, Msg msg, MsgParam mp1, M
         if (mp1 == 0) hideWithFace(face);
         break;
     case WM_GUIWINDOWLOADED: loadSequence(face); return 0;
+    case platform::WM_ZOOM: zoomFace(face, int(mp1)); return 0;
     default: break;
     }
     return std::nullopt;

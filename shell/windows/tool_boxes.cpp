@@ -7,6 +7,7 @@
 #include "gui/window_protocol.h"
 #include "shell/core/key_routing.h"
 #include "shell/core/tool_buttons.h"
+#include "shell/windows/face_zoom.h"
 #include "shell/windows/key_tooltips.h"
 #include "shell/windows/own_windows.h"
 
@@ -131,6 +132,8 @@ void loaded(Face& face, const ToolBox& box) {
     const GuiWindow& w = referenceOf(face, box.window);
     addKeyTooltips(face.gui.platform, w.window, KeyWindow::ToolBox);
     passKeysToFace(face, w.window);
+    // Zoomed first: the place given back is that of the zoomed box.
+    zoomWithFace(face, w.window);
     restorePlace(face, box.window, w);
 }
 

@@ -105,11 +105,6 @@ KeyEvent character(int ch) {
     e.ch = ch;
     return e;
 }
-KeyEvent withCtrl(int ch) {
-    KeyEvent e = character(ch);
-    e.ctrl = true;
-    return e;
-}
 KeyEvent virtualKey(VirtualKey vk) {
     KeyEvent e;
     e.virtualKey = true;
@@ -130,7 +125,7 @@ const Equivalent kEquivalents[] = {
     {KEY_DEL, virtualKey(VK_DELETE)}, {KEY_BACKSPACE, virtualKey(VK_BACKSPACE)},
     {KEY_LEFT, virtualKey(VK_LEFT)},  {KEY_RIGHT, virtualKey(VK_RIGHT)},
     {KEY_UP, virtualKey(VK_UP)},      {KEY_DOWN, virtualKey(VK_DOWN)},
-    {KEY_SIGN, withCtrl('-')},
+    {KEY_SIGN, virtualKey(VK_F9)},
 };
 
 // Two levels on the stack and a command line with the cursor inside it:

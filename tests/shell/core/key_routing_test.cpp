@@ -162,7 +162,7 @@ TEST(KeyRoutingTable, EveryKeyboardTriggerOfTheTablePressesItsKey) {
             check(key, {.virtualKey = true, .vk = key.virtualKey}, "virtual key");
         }
     }
-    EXPECT_EQ(triggers, 40) << "17 characters, 16 with a virtual key, 7 virtual keys";
+    EXPECT_EQ(triggers, 41) << "17 characters, 16 with a virtual key, 8 virtual keys";
 }
 
 // Typed on the keyboard, an expression stays whole: the "+" inside the
@@ -226,22 +226,27 @@ TEST(KeyRoutingSigns, TypedAfterAnExponentAndInsideAParenthesis) {
     EXPECT_EQ(calc.commandLine, "(1,\"\"");
 }
 
-// Ctrl+- is the +/- key, on the main keyboard and the keypad; other
-// characters held with Ctrl do nothing.
-TEST_F(KeyRoutingTest, CtrlMinusChangesTheSign) {
+// F9 is the +/- key: it changes the sign of the number being typed (of
+// its exponent after an exponent letter), or negates level 1. Characters
+// held with Ctrl, "-" among them, are no calculator keys: the desktop
+// program zooms with them.
+TEST_F(KeyRoutingTest, F9ChangesTheSignAndCtrlKeysDoNothing) {
+    const KeyEvent f9{.virtualKey = true, .vk = VK_F9};
     typeText(calc, "12");
-    EXPECT_TRUE(handleKeyboard(calc, shell, {.character = true, .ch = '-', .ctrl = true}).handled);
+    EXPECT_TRUE(handleKeyboard(calc, shell, f9).handled);
     EXPECT_EQ(calc.commandLine, "-12");
     character(13);
-    const KeyEvent keypad{
-        .virtualKey = true, .vk = VK_OTHER, .character = true, .ch = '-', .ctrl = true};
-    EXPECT_TRUE(handleKeyboard(calc, shell, keypad).handled);
+    EXPECT_TRUE(handleKeyboard(calc, shell, f9).handled);
     EXPECT_EQ(levelText(1), "12") << "NEG of level 1";
-    for (int ch : {int('a'), int('+'), int('1'), 13, 27})
+    for (int ch : {int('-'), int('a'), int('+'), int('='), int('0'), int('1'), 13, 27})
         EXPECT_FALSE(
             handleKeyboard(calc, shell, {.character = true, .ch = ch, .ctrl = true}).handled);
+    const KeyEvent keypadMinus{
+        .virtualKey = true, .vk = VK_OTHER, .character = true, .ch = '-', .ctrl = true};
+    EXPECT_FALSE(handleKeyboard(calc, shell, keypadMinus).handled);
     EXPECT_FALSE(calc.entryActive);
     EXPECT_EQ(calc.stack.depth(), 1);
+    EXPECT_EQ(levelText(1), "12");
 }
 
 TEST_F(KeyRoutingTest, ControlCharactersAndEscape) {

@@ -105,9 +105,9 @@ TEST_F(ProfileTest, AFirstStartCreatesAnEmptyProfile) {
     EXPECT_EQ(calc.displayLines[1], blankLine("RAD"));
 }
 
-// F2: the 24 keys in their order, shorts as 2 bytes little-endian and
-// texts with their zero byte, and nothing else.
-TEST_F(ProfileTest, WritesExactlyTheTwentyFourKeys) {
+// F2: the 24 keys in their order and the zoom after them, shorts as 2
+// bytes little-endian and texts with their zero byte, and nothing else.
+TEST_F(ProfileTest, WritesExactlyTheTwentyFourKeysAndTheZoom) {
     ShellState s;
     std::int16_t next = -3; // a negative value shows the byte order of the sign
     for (std::int16_t* field : {&s.saveOnExit,
@@ -131,7 +131,8 @@ TEST_F(ProfileTest, WritesExactlyTheTwentyFourKeys) {
                                 &s.displayWidthSetting,
                                 &s.baseSetting,
                                 &s.formatSetting,
-                                &s.angleSetting}) {
+                                &s.angleSetting,
+                                &s.zoomSetting}) {
         *field = next;
         next = std::int16_t(next * 7 + 300);
     }
@@ -164,6 +165,7 @@ TEST_F(ProfileTest, WritesExactlyTheTwentyFourKeys) {
         {"basemode", shortBytes(s.baseSetting)},
         {"Formatmode", shortBytes(s.formatSetting)},
         {"anglemode", shortBytes(s.angleSetting)},
+        {"zoom", shortBytes(s.zoomSetting)},
     };
     EXPECT_EQ(shortBytes(-3), std::string("\xFD\xFF", 2));
     for (const auto& [key, bytes] : expected)
@@ -279,6 +281,25 @@ TEST_F(ProfileTest, WidthsApplyOnlyInRange) {
         writeProfile(calc, shell);
         EXPECT_EQ(stored("editorwindowwidth"), shortBytes(c.stored));
     }
+}
+
+// The zoom is read and written back as stored, out of range too (the face
+// then shows at 100 %); absent it is 100.
+TEST_F(ProfileTest, TheZoomIsKeptAsStored) {
+    for (std::int16_t zoom : {50, 150, 300, 0, 49, 301, 32767, -1}) {
+        SCOPED_TRACE(zoom);
+        shell = {};
+        writeKeys({{"zoom", shortBytes(zoom)}});
+        readProfile(calc, shell);
+        EXPECT_EQ(shell.zoomSetting, zoom);
+        ::unlink(PROFILE_FILE);
+        writeProfile(calc, shell);
+        EXPECT_EQ(stored("zoom"), shortBytes(zoom));
+    }
+    shell = {};
+    writeKeys({{"kelx", shortBytes(5)}});
+    readProfile(calc, shell);
+    EXPECT_EQ(shell.zoomSetting, std::int16_t(100));
 }
 
 // A short key stored with any size but 2 bytes, as another program might

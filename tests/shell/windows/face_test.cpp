@@ -334,7 +334,7 @@ class FaceTest : public QObject, test::ProgramUnderTest {
     // The keypad counts as virtual keys: its digits and operators press
     // their keys, its Enter enters, and its decimal key runs "." even where
     // the layout makes it a comma; a comma typed on the main keyboard is
-    // typed as a comma. Keys with Ctrl do nothing (but Ctrl+-, the +/- key).
+    // typed as a comma. Keys with Ctrl reach no key of the calculator.
     void keypadAndComma() {
         press(Qt::Key_1, Qt::KeypadModifier, "1");
         press(Qt::Key_Comma, Qt::KeypadModifier, ",");
@@ -355,11 +355,11 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         QCOMPARE(calc.entryActive, false);
     }
 
-    // Ctrl+- is the +/- key, on the main keyboard and on the keypad, also
-    // where the key's text is a control code or nothing: it changes the
-    // sign of the number being typed, or negates level 1. The plain "-"
-    // after an exponent letter is typed.
-    void ctrlMinusChangesTheSign_data() {
+    // F9 is the +/- key: it changes the sign of the number being typed, or
+    // negates level 1. Ctrl+- is the zoom's, on the main keyboard and on
+    // the keypad, also where the key's text is a control code or nothing:
+    // it changes no sign. The plain "-" after an exponent letter is typed.
+    void f9ChangesTheSign_data() {
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("text");
         const int ctrl = Qt::ControlModifier, keypad = Qt::ControlModifier | Qt::KeypadModifier;
@@ -368,7 +368,7 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         QTest::newRow("keypad") << keypad << "-";
         QTest::newRow("keypad, control code") << keypad << "\x1f";
     }
-    void ctrlMinusChangesTheSign() {
+    void f9ChangesTheSign() {
         QFETCH(int, modifiers);
         QFETCH(QString, text);
         const auto ctrlMinus = [&] {
@@ -380,10 +380,14 @@ class FaceTest : public QObject, test::ProgramUnderTest {
         press(Qt::Key_2, Qt::NoModifier, "2");
         QCOMPARE(calc.commandLine, std::string("1e-2"));
         ctrlMinus();
+        QCOMPARE(calc.commandLine, std::string("1e-2"));
+        press(Qt::Key_F9);
         QCOMPARE(calc.commandLine, std::string("1e+2")); // the sign of the exponent
         press(Qt::Key_Return, Qt::NoModifier, "\r");
         QVERIFY2(lineText(3007).ends_with(" 100"), lineText(3007).c_str());
         ctrlMinus();
+        QVERIFY2(lineText(3007).ends_with(" 100"), lineText(3007).c_str());
+        press(Qt::Key_F9);
         QCOMPARE(calc.entryActive, false);
         QVERIFY2(lineText(3007).ends_with(" -100"), lineText(3007).c_str());
         QCOMPARE(calc.stack.depth(), 1);

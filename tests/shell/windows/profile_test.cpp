@@ -1,6 +1,6 @@
 // The profile and the face's window: the face kept on screen whatever
-// position the profile holds. What readProfile and writeProfile read and
-// write is tested without any window, in tests/shell/core/profile_test.cpp.
+// position the profile holds, and opened at a zoom at which it fits. What readProfile and
+// writeProfile read and write is tested without any window, in tests/shell/core/profile_test.cpp.
 //
 // The screen is 1280 x 1024 pixels at scale factor 2 (main below), smaller
 // than the face's template asks for. Each test works in a folder of its own.
@@ -17,7 +17,9 @@
 #include "gui/control_classes.h"
 #include "gui/window_protocol.h"
 #include "shell/core/profile.h"
+#include "shell/core/zoom.h"
 #include "shell/windows/face.h"
+#include "shell/windows/face_zoom.h"
 #include "store/profile.h"
 #include "store/profile_data.h"
 #include "store/profile_format.h"
@@ -96,18 +98,53 @@ class ProfileTest : public QObject {
         resetEngineSettings();
     }
 
-    // At scale factor 2 the face's template would put its title bar above
-    // the top of the screen; it opens with the title bar at the top instead
-    // (the face is taller than this screen, so its lower edge is cut).
-    void theFaceOpensWithItsTitleBarOnScreen() {
+    // At scale factor 2 the face's template would be taller than the screen
+    // and put its title bar above the top; it opens whole on the screen
+    // instead, at the largest zoom at which it fits, its title bar at the
+    // top. The profile keeps the zoom the user chose, not this one.
+    void theFaceOpensWholeAtTheLargestZoomThatFits() {
         const auto face = loadFace();
         QVERIFY(face);
         const QRect frame = frameOf(*face);
-        QVERIFY2(frame.height() > screen().height(), "the face is taller than the screen");
+        const int zoom = faceZoom(*face);
+        QVERIFY2(zoom >= MIN_ZOOM && zoom < DEFAULT_ZOOM, qPrintable(QString::number(zoom)));
+        QVERIFY(screen().contains(frame));
         QCOMPARE(frame.top(), screen().top());
-        QVERIFY(frame.left() >= screen().left() && frame.right() <= screen().right());
+        // One percent more would not fit.
+        const QSize unzoomed = frame.size() * (100.0 / zoom);
+        QVERIFY(unzoomed.height() * (zoom + 1) / 100 > screen().height() ||
+                unzoomed.width() * (zoom + 1) / 100 > screen().width());
+        QCOMPARE(shell.zoomSetting, std::int16_t(DEFAULT_ZOOM));
         gui->platform.showWindow(face->window.window, true);
         QVERIFY(gui->platform.widget(face->window.window)->frameGeometry().top() >= screen().top());
+    }
+
+    // A stored zoom opens as it was stored when the face fits at it, else
+    // at the largest zoom that fits; one out of range as 100 % would. Each
+    // is written back as it was stored.
+    void aStoredZoomOpensAsFarAsTheScreenAllows_data() {
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("fits"); // the face fits at the stored zoom
+        QTest::newRow("67") << 67 << true;
+        QTest::newRow("50") << 50 << true;
+        QTest::newRow("300") << 300 << false;
+        QTest::newRow("out of range: 20") << 20 << false;
+        QTest::newRow("out of range: 999") << 999 << false;
+    }
+    void aStoredZoomOpensAsFarAsTheScreenAllows() {
+        QFETCH(int, kept);
+        QFETCH(bool, fits);
+        writeKeys({{"zoom", shortBytes(std::int16_t(kept))}});
+        const auto face = loadFace();
+        QVERIFY(face);
+        const int zoom = faceZoom(*face);
+        if (fits)
+            QCOMPARE(zoom, kept);
+        else
+            QVERIFY2(zoom > 67 && zoom < DEFAULT_ZOOM, qPrintable(QString::number(zoom)));
+        QVERIFY(screen().contains(frameOf(*face)));
+        writeProfile(calc, shell);
+        QCOMPARE(stored("zoom"), shortBytes(std::int16_t(kept)));
     }
 
     // A position remembered on a larger screen: the face comes back on this
