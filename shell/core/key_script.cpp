@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,9 +56,12 @@ class StateWrites {
     void write(const Calculator& calc, StateParts parts) {
         changedAt_.reset();
         const store::ProfileOutcome saved = saveState(calc, keeper_, parts);
-        if (!saved.ok())
-            err_ << "rirezi-keys: " << saved.path << " was not saved (problem "
-                 << int(saved.problem) << ", error " << saved.error << ")\n";
+        if (saved.ok()) return;
+        const std::string reason = saved.error ? std::strerror(saved.error)
+                                   : saved.problem == store::ProfileProblem::TooLarge
+                                       ? "larger than the state file may be"
+                                       : "a folder, a pipe or a device has its name";
+        err_ << "rirezi-keys: " << saved.path << " was not saved: " << reason << '\n';
     }
 
   private:

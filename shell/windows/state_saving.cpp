@@ -80,8 +80,4 @@ void saveStateAtWayOut(Face& face, StateParts parts) {
     if (!saved.ok()) showFailure(face, saved);
 }
 
-std::string faceStatePath(const Face& face) {
-    return face.stateSaving ? face.stateSaving->keeper.path : std::string();
-}
-
 } // namespace rirezi

@@ -33,7 +33,4 @@ void noteStateChange(Face& face);
 // At a way out: the planned write goes, and the state is written now.
 void saveStateAtWayOut(Face& face, StateParts parts);
 
-// The path of the face's state file; empty when it keeps none.
-std::string faceStatePath(const Face& face);
-
 } // namespace rirezi
