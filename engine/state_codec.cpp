@@ -169,8 +169,21 @@ const NameObject* variableEntry(const CalcObject* obj) {
     return writable(entry->value()) ? entry : nullptr;
 }
 
+// While the editor edits level 1 (engine/entry.h), the object it took and
+// the text it gave the command line are kept aside; until that text
+// changes, the state written is the one before the edit: the very object
+// back on level 1, the line closed. So a kill while the editor is open
+// loses the edit, never a digit of the object.
+const CalcObject* takenForEdit(const Calculator& calc, StateParts parts) {
+    const CalcObject* taken = calc.editTaken.object.get();
+    if (parts != StateParts::All || !taken || !writable(taken) || !calc.entryActive ||
+        calc.commandLine != calc.editTaken.text || calc.stack.full())
+        return nullptr;
+    return taken;
+}
+
 void writeLine(Writer& w, const Calculator& calc, StateParts parts) {
-    const bool open = parts == StateParts::All && calc.entryActive;
+    const bool open = parts == StateParts::All && calc.entryActive && !takenForEdit(calc, parts);
     w.u8(open ? 1 : 0);
     if (!open) return;
     const auto cursor =
@@ -183,14 +196,15 @@ void writeLine(Writer& w, const Calculator& calc, StateParts parts) {
 // The bytes of the object at each level kept, the deepest first, taken
 // from `cached` by the level's serial where they are there; `cached` then
 // holds the bytes of these objects alone.
+// `above`, when given, is written after them as one more level.
 template <class Encode>
 void writeLevels(Writer& w, const ObjectArray& objects, bool kept, EncodedObjects* cached,
-                 Encode encode) {
+                 Encode encode, const CalcObject* above = nullptr) {
     std::vector<int> levels;
     if (kept)
         for (int level = objects.depth(); level >= 1; --level)
             if (encode(nullptr, objects.level(level))) levels.push_back(level);
-    w.u32(std::uint32_t(levels.size()));
+    w.u32(std::uint32_t(levels.size() + (above ? 1 : 0)));
     EncodedObjects now;
     for (const int level : levels) {
         const std::uint64_t serial = objects.serial(level);
@@ -206,6 +220,7 @@ void writeLevels(Writer& w, const ObjectArray& objects, bool kept, EncodedObject
         w.out += piece.out;
         if (cached) now.emplace(serial, std::move(piece.out));
     }
+    if (above) encode(&w, above);
     if (cached) *cached = std::move(now);
 }
 
@@ -474,7 +489,7 @@ std::string encodeState(const Calculator& calc, StateParts parts, StateEncodingC
     w.u32(STATE_FORMAT_VERSION);
     writeLine(w, calc, parts);
     writeLevels(w, calc.stack, parts == StateParts::All, cache ? &cache->stack : nullptr,
-                encodeLevel);
+                encodeLevel, takenForEdit(calc, parts));
     writeLevels(w, calc.variables, true, cache ? &cache->variables : nullptr, encodeEntry);
     w.u32(stateChecksum(w.out));
     return std::move(w.out);

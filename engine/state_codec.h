@@ -56,7 +56,9 @@ inline constexpr std::string_view STATE_FILE_MARK = "RIREZI state\n";
 
 // What goes into the file: everything (OFF, and the writes while the
 // program runs), or the variables alone, with an empty stack and no
-// command line (Exit and Close).
+// command line (Exit and Close). While the editor has taken level 1 and
+// the command line still holds the text it was taken as, everything is
+// the state before the edit: that very object on level 1, no line.
 enum class StateParts : std::uint8_t { All, VariablesOnly };
 
 // The bytes of the objects of one array as last written, by the serials

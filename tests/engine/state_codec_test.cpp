@@ -162,6 +162,23 @@ TEST_F(StateCodecTest, TheCommandLineComesBackWithTextCursorAndQuotes) {
     EXPECT_EQ(back.cursor, 0);
 }
 
+// While the editor has level 1, the state written is the one before the
+// edit, with the very object (not its twelve-digit text) on level 1.
+TEST_F(StateCodecTest, AnObjectTakenForEditIsWrittenAsItWas) {
+    push(std::make_unique<RealObject>(fromBits(0x3FF0000000000001)));
+    push(std::make_unique<RealObject>(1.0 / 3));
+    const std::string before = encodeState(calc, StateParts::All);
+    takeLevelOneIntoLine(calc);
+    ASSERT_TRUE(calc.entryActive);
+    EXPECT_EQ(calc.stack.depth(), 1);
+    EXPECT_EQ(encodeState(calc, StateParts::All), before);
+    typeText(calc, "5"); // the line changed: it is what lasts
+    roundTrip();
+    EXPECT_TRUE(back.entryActive);
+    EXPECT_EQ(back.commandLine, calc.commandLine);
+    EXPECT_EQ(back.stack.depth(), 1);
+}
+
 // Exit and Close keep the variables alone.
 TEST_F(StateCodecTest, VariablesOnlyLeavesTheStackAndTheLineOut) {
     enterText("5 'X' STO 7 'Y'");
