@@ -147,6 +147,7 @@ void initCalculator(Calculator& calc) {
     calc.editTaken = {};
     calc.stack.clear();
     calc.variables.clear();
+    calc.undo = {};
     resetEngineSettings();
 }
 

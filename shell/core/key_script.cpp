@@ -39,6 +39,8 @@ class Session {
             return true;
         }
         if (action == "paste") return paste(arg);
+        if (action == "undo" && arg.empty()) return after(undoKey(calc_, shell_));
+        if (action == "redo" && arg.empty()) return after(redoKey(calc_, shell_));
         if (action == "show" && arg.empty()) return show();
         if (action == "vars" && arg.empty()) return vars();
         error = "unknown action \"" + std::string(action) + "\"";
@@ -95,8 +97,7 @@ class Session {
     bool paste(std::string_view text) {
         const std::string typed = typeableOnly(codePageText(text));
         if (typed.empty()) return true; // nothing to type: the line stays as it is
-        typePaste(calc_, typed);
-        endKey(calc_);
+        pasteKey(calc_, typed);
         return true;
     }
 
@@ -114,8 +115,9 @@ class Session {
 
     // Headless there is no editor to open: the routing took the request,
     // and an outcome asking for the editor is let go.
-    void after(const RouteOutcome& outcome) {
+    bool after(const RouteOutcome& outcome) {
         if (outcome.quit) quit = true;
+        return true;
     }
 
     Calculator calc_;
