@@ -361,7 +361,6 @@ void leaveEditOpen(Calculator& calc) { calc.editTaken = {}; }
 std::string editText(const CalcObject& obj) { return standardText(obj); }
 
 void typePaste(Calculator& calc, const std::string& text) {
-    keepEntryForUndo(calc); // a paste is a step of its own
     calc.viewLevel = 0;
     typeText(calc, text);
 }

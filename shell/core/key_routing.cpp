@@ -175,6 +175,7 @@ RouteOutcome redoKey(Calculator& calc, ShellState& shell) {
 
 void pasteKey(Calculator& calc, const std::string& text) {
     beginUndoStep(calc);
+    keepEntryForUndo(calc); // the line as it was: the paste is a step
     typePaste(calc, text);
     endKey(calc);
     endUndoStep(calc);

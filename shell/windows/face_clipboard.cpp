@@ -68,6 +68,7 @@ void copyToClipboard(Face& face) { copyOut(face, copyText(face.calc)); }
 
 void pasteFromClipboard(Face& face) {
     beginUndoStep(face.calc); // a paste is a step of its own
+    keepEntryForUndo(face.calc);
     paste(face.calc, face.gui.platform.clipboardText());
     refreshDisplay(face);
     // The error lasts until the next key, as a key's error does.
