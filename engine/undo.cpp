@@ -1,5 +1,6 @@
 #include "engine/undo.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/entry.h"
@@ -31,31 +32,51 @@ std::size_t objectBytes(const CalcObject& obj) {
 
 // The bytes a picture keeps that the array no longer holds: its record,
 // when the array has moved on from it, and the objects the array has let
-// go since.
-std::size_t pictureBytes(const ObjectArray::Picture& picture, const ObjectArray& now) {
-    if (!picture || now.holds(picture)) return 0;
-    std::size_t bytes = sizeof(ObjectArray::Levels);
-    for (int i = 0; i < picture->count; ++i) {
-        const CalcObject* obj = picture->objects[static_cast<std::size_t>(i)].get();
+// go since. A key works on the newest levels, so the oldest levels, which
+// the picture and the array share, are passed over first; only the rest
+// of the picture is looked for in the rest of the array.
+std::size_t pictureBytes(const ObjectArray::Picture& picture, const ObjectArray::Picture& now) {
+    if (!picture || picture == now) return 0;
+    const ObjectArray::Levels &was = *picture, &is = *now;
+    const int shorter = std::min(was.count, is.count);
+    int same = 0;
+    while (same < shorter) {
+        if (same % ObjectArray::BLOCK_LEVELS == 0 && was.sameBlock(is, same))
+            same += ObjectArray::BLOCK_LEVELS;
+        else if (was.object(same) == is.object(same))
+            ++same;
+        else
+            break;
+    }
+    same = std::min(same, shorter);
+    if (same == was.count && same == is.count) return 0;
+    std::size_t bytes = sizeof(ObjectArray::Levels) + sizeof(ObjectArray::Block);
+    for (int i = same; i < was.count; ++i) {
         bool stillHeld = false;
-        for (int n = 1; n <= now.depth() && !stillHeld; ++n)
-            stillHeld = now.level(n) == obj;
-        if (!stillHeld) bytes += objectBytes(*obj);
+        for (int n = same; n < is.count && !stillHeld; ++n)
+            stillHeld = is.object(n) == was.object(i);
+        if (!stillHeld) bytes += objectBytes(*was.object(i));
     }
     return bytes;
 }
 
 std::size_t stateBytes(const UndoState& state, const Calculator& calc) {
-    return sizeof(UndoStep) + state.commandLine.size() + pictureBytes(state.stack, calc.stack) +
-           pictureBytes(state.variables, calc.variables);
+    return sizeof(UndoStep) + state.commandLine.size() +
+           pictureBytes(state.stack, calc.stack.picture()) +
+           pictureBytes(state.variables, calc.variables.picture());
+}
+
+// The entry as it stands, but for the line's text.
+void takeEntryMarks(UndoState& state, const Calculator& calc) {
+    state.entryActive = calc.entryActive;
+    state.cursor = calc.entryActive ? calc.cursor : 0;
+    state.inQuote = calc.entryActive && calc.inQuote;
 }
 
 // The entry as it stands: the text only while the line is open.
 void takeEntry(UndoState& state, const Calculator& calc) {
-    state.entryActive = calc.entryActive;
+    takeEntryMarks(state, calc);
     state.commandLine = calc.entryActive ? calc.commandLine : std::string();
-    state.cursor = calc.entryActive ? calc.cursor : 0;
-    state.inQuote = calc.entryActive && calc.inQuote;
 }
 
 UndoState currentState(const Calculator& calc) {
@@ -124,6 +145,7 @@ void apply(Calculator& calc, const UndoState& state) {
 // `from`, and its state as it was becomes the newest step of `to`.
 bool travel(Calculator& calc, std::deque<UndoStep>& from, std::deque<UndoStep>& to) {
     UndoHistory& history = calc.undo;
+    if (history.open) endUndoStep(calc);
     if (from.empty()) return false;
     UndoState now = currentState(calc);
     UndoStep step = std::move(from.back());
@@ -142,10 +164,12 @@ void beginUndoStep(Calculator& calc) {
     if (history.open) endUndoStep(calc);
     if (!history.enabled) return;
     history.open = true;
-    history.before.stack = calc.stack.picture();
-    history.before.variables = calc.variables.picture();
-    takeEntry(history.before, calc);
-    history.before.commandLine.clear(); // taken when the key changes the line as a whole
+    history.before.stack = nullptr; // handed over by the arrays' first change
+    history.before.variables = nullptr;
+    calc.stack.pictureBeforeNextChange(&history.before.stack);
+    calc.variables.pictureBeforeNextChange(&history.before.variables);
+    takeEntryMarks(history.before, calc); // the text: once the key changes the line as a whole
+    history.before.commandLine.clear();
     history.lineKept = false;
     history.lineSizeBefore = calc.commandLine.size();
     history.lineEdited = false;
@@ -164,23 +188,31 @@ void endUndoStep(Calculator& calc) {
     UndoHistory& history = calc.undo;
     if (!history.open) return;
     history.open = false;
-    UndoState before = std::exchange(history.before, {});
-    const bool arraysChanged =
-        !calc.stack.holds(before.stack) || !calc.variables.holds(before.variables);
+    calc.stack.pictureBeforeNextChange(nullptr);
+    calc.variables.pictureBeforeNextChange(nullptr);
+    UndoState& before = history.before;
+    // An array that changed handed its picture over; one that changed back
+    // (an argument refused and put back) holds it again.
+    const bool arraysChanged = (before.stack && !calc.stack.holds(before.stack)) ||
+                               (before.variables && !calc.variables.holds(before.variables));
     const bool lineChanged = history.lineKept && !sameEntry(before, calc);
     if (arraysChanged || lineChanged) {
+        if (!before.stack) before.stack = calc.stack.picture();
+        if (!before.variables) before.variables = calc.variables.picture();
         // A line the key did not change as a whole is as it was before it:
         // a key that types changes no array (CLR leaves the line open).
         if (!history.lineKept && before.entryActive) before.commandLine = calc.commandLine;
         dropRedo(history);
-        add(history.undo, history, std::move(before), calc);
+        add(history.undo, history, std::exchange(before, {}), calc);
         ++history.recorded;
         trim(history);
         return;
     }
+    before.stack.reset(); // nothing is kept for a key that made no step
+    before.variables.reset();
     const bool typed = before.entryActive != calc.entryActive || history.lineEdited ||
                        (calc.entryActive && calc.commandLine.size() != history.lineSizeBefore);
-    if (typed) dropRedo(history);
+    if (typed && !history.redo.empty()) dropRedo(history);
 }
 
 bool undoStep(Calculator& calc) { return travel(calc, calc.undo.undo, calc.undo.redo); }
@@ -192,6 +224,7 @@ std::size_t undoCount(const Calculator& calc) { return calc.undo.undo.size(); }
 std::size_t redoCount(const Calculator& calc) { return calc.undo.redo.size(); }
 
 void setUndoEnabled(Calculator& calc, bool enabled) {
+    endUndoStep(calc);
     calc.undo = {};
     calc.undo.enabled = enabled;
 }

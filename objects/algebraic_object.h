@@ -77,7 +77,8 @@ class AlgebraicObject final : public CalcObject {
     std::uint32_t height() const { return height_; }
     std::uint32_t nodes() const { return nodes_; } // every object in the tree
 
-    // The operand on the right, shared: a new node over it shares it too.
+    // The operands, shared: a new node over one shares it too.
+    const SharedObject& sharedLeft() const { return left_; }
     const SharedObject& sharedRight() const { return right_; }
     // Taking an operand: a top node gives up its root and is then discarded.
     SharedObject releaseRight();
