@@ -5,9 +5,9 @@
 // The levels are kept as one shared record, so that a picture of the array
 // (the undo history's, engine/undo.h) costs one reference, whatever the
 // array holds: the first change after a picture was taken copies the
-// record's references (never the objects) and changes the copy. The
-// objects are shared too, as SharedObjects: they never change while they
-// are held.
+// record and the block of levels it changes, references only, never the
+// objects, and changes the copies. The objects are shared too, as
+// SharedObjects: they never change while they are held.
 
 #include <array>
 #include <cstdint>
