@@ -8,51 +8,6 @@
 
 namespace rirezi {
 
-bool ObjectArray::push(ObjectPtr obj) {
-    if (full() || !obj) return false;
-    serials_[count_] = nextSerial_++;
-    slots_[count_++] = std::move(obj);
-    return true;
-}
-
-ObjectPtr ObjectArray::pop() {
-    if (count_ == 0) return nullptr;
-    return std::move(slots_[--count_]);
-}
-
-const CalcObject* ObjectArray::level(int n) const {
-    if (n < 1 || n > count_) return nullptr;
-    return slots_[count_ - n].get();
-}
-
-std::uint64_t ObjectArray::serial(int n) const {
-    if (n < 1 || n > count_) return 0;
-    return serials_[count_ - n];
-}
-
-void ObjectArray::swapTop() {
-    if (count_ < 2) return;
-    std::swap(slots_[count_ - 1], slots_[count_ - 2]);
-    std::swap(serials_[count_ - 1], serials_[count_ - 2]);
-}
-
-ObjectPtr ObjectArray::remove(int n) {
-    if (n < 1 || n > count_) return nullptr;
-    const int at = count_ - n;
-    ObjectPtr taken = std::move(slots_[at]);
-    for (int i = at; i + 1 < count_; ++i) {
-        slots_[i] = std::move(slots_[i + 1]);
-        serials_[i] = serials_[i + 1];
-    }
-    --count_;
-    return taken;
-}
-
-void ObjectArray::clear() {
-    while (count_ > 0)
-        slots_[--count_].reset();
-}
-
 void endKey(Calculator&) {
     errorShown = 0;
     flushDiagnostics();
@@ -82,8 +37,11 @@ void initCalculator(Calculator& calc) {
     calc.redrawHeld = false;
     calc.drawnLevels = {};
     calc.editTaken = {};
+    calc.stack.pictureBeforeNextChange(nullptr);
+    calc.variables.pictureBeforeNextChange(nullptr);
     calc.stack.clear();
     calc.variables.clear();
+    calc.undo = {};
     resetEngineSettings();
 }
 

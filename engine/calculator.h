@@ -34,6 +34,7 @@
 
 #include "engine/object_array.h"
 #include "engine/settings.h"
+#include "engine/undo_history.h"
 
 namespace rirezi {
 
@@ -57,7 +58,7 @@ struct DrawnLevel {
 // line (engine/entry.h): an OK or Cancel that leaves the text as it was
 // puts this very object back rather than one read from its text.
 struct EditTaken {
-    ObjectPtr object; // null: nothing taken
+    SharedObject object; // null: nothing taken
     std::string text;
 };
 
@@ -96,6 +97,8 @@ struct Calculator {
 
     ObjectStack stack;
     VariableList variables;
+    // The states before the last keys, for Undo and Redo (engine/undo.h).
+    UndoHistory undo;
 };
 
 // Initial state of the record, both arrays and the engine settings.

@@ -7,6 +7,7 @@
 #include "engine/parser.h"
 #include "engine/stack_display.h"
 #include "engine/typed_names.h"
+#include "engine/undo.h"
 #include "engine/wrappers.h"
 #include "objects/edit_text.h"
 #include "objects/operators.h"
@@ -75,9 +76,12 @@ void negateLevelOne(Calculator& calc) {
     if (calc.stack.depth() < 1) {
         showError(calc, "NEG", TOO_FEW_ARGUMENTS);
     } else {
-        ObjectPtr x = calc.stack.pop();
+        SharedObject x = calc.stack.popShared();
         ObjectPtr product = multiply(*x, RealObject(-1.0));
-        calc.stack.push(isError(*product) ? std::move(x) : std::move(product));
+        if (isError(*product))
+            calc.stack.pushShared(std::move(x));
+        else
+            calc.stack.push(std::move(product));
     }
     redrawStack(calc, 1, 4);
 }
@@ -205,6 +209,7 @@ void signKey(Calculator& calc) {
     if (!isDigit(c) && c != '.' && c != '+' && c != '-') return;
 
     const std::size_t k = numberStart(line, i);
+    noteEntryEdit(calc);
     if (line[k] == '+') {
         line[k] = '-';
     } else if (line[k] == '-') {
@@ -250,6 +255,7 @@ bool runWordOfLine(Calculator& calc, int code) {
 // ENTER without its redraw; false when the line stays open with an error.
 bool parseAndClose(Calculator& calc, const std::string& title) {
     if (calc.entryActive) {
+        keepEntryForUndo(calc);
         const ParseOutcome read =
             parseLine(calc.stack, calc.commandLine + " ", {},
                       [&calc](int code) { return runWordOfLine(calc, code); });
@@ -281,6 +287,7 @@ bool enterForCommand(Calculator& calc, const std::string& name) {
 void enter(Calculator& calc) { enterLine(calc, "ENTER"); }
 
 void attention(Calculator& calc) {
+    keepEntryForUndo(calc);
     calc.entryActive = false;
     calc.inQuote = false;
     calc.viewLevel = 0; // ON ends browsing: the redraw shows no mark
@@ -292,10 +299,11 @@ void requestEdit(Calculator& calc) { calc.editRequested = true; }
 bool takeEditRequest(Calculator& calc) { return std::exchange(calc.editRequested, false); }
 
 void takeLevelOneIntoLine(Calculator& calc) {
+    keepEntryForUndo(calc);
     calc.editTaken = {};
     if (calc.entryActive) return;
     calc.entryActive = true;
-    calc.editTaken.object = calc.stack.pop();
+    calc.editTaken.object = calc.stack.popShared();
     if (calc.editTaken.object) calc.editTaken.text = editText(*calc.editTaken.object);
     calc.commandLine = calc.editTaken.text;
     calc.cursor = static_cast<std::int32_t>(calc.commandLine.size());
@@ -305,6 +313,7 @@ void takeLevelOneIntoLine(Calculator& calc) {
 }
 
 void replaceCommandLine(Calculator& calc, const std::string& text) {
+    keepEntryForUndo(calc);
     calc.commandLine = text;
     calc.entryActive = true;
     calc.cursor = static_cast<std::int32_t>(calc.commandLine.size());
@@ -318,10 +327,11 @@ namespace {
 // its text would close it. False, keeping nothing, when the object cannot
 // go back (none kept, or the stack filled meanwhile).
 bool putBackTaken(Calculator& calc) {
-    ObjectPtr taken = std::move(calc.editTaken.object);
+    SharedObject taken = std::move(calc.editTaken.object);
     calc.editTaken = {};
     if (!taken || calc.stack.full()) return false;
-    calc.stack.push(std::move(taken));
+    keepEntryForUndo(calc);
+    calc.stack.pushShared(std::move(taken));
     calc.entryActive = false;
     calc.commandLine.clear();
     calc.cursor = 0;

@@ -332,7 +332,7 @@ CalcObject* quotedObject(CalcObject* value) {
     auto* top = static_cast<AlgebraicObject*>(value);
     if (top->kind() != OP_QUOTE || !top->right() || top->right()->type == TYPE_ALGEBRAIC) return value;
     std::unique_ptr<AlgebraicObject> owned(top);
-    return owned->releaseRight().release();
+    return owned->right()->duplicate().release(); // a leaf: a copy costs nothing
 }
 
 CalcObject* real(double value) { return new RealObject(value); }

@@ -69,10 +69,12 @@ bool runOne(Calculator& calc, Call call, const std::string& name, const std::str
         showError(calc, name, tooFew);
         ran = false;
     } else {
-        ObjectPtr x = calc.stack.pop();
+        // Shared as the stack holds it: an argument refused goes back as
+        // the very object it was.
+        SharedObject x = calc.stack.popShared();
         ObjectPtr result = call(*x);
         if (isError(*result)) {
-            calc.stack.push(std::move(x));
+            calc.stack.pushShared(std::move(x));
             showError(calc, name, BAD_ARGUMENT_TYPE);
             ran = false;
         } else {
@@ -99,8 +101,9 @@ namespace {
 
 // Pops a (level 1) and b (level 2) and calls call(a, b); on success hands
 // the result to `place`, otherwise restores both and shows "Bad Argument
-// Type". A call that fails leaves a and b as they were; `place` shows its
-// own error when it refuses the result. False when the command refused.
+// Type". A call that fails leaves a and b as they were, and they go back
+// as the very objects they were; `place` shows its own error when it
+// refuses the result. False when the command refused.
 template <typename Call, typename Place>
 bool runTwo(Calculator& calc, Call call, const std::string& name, const std::string& tooFew,
             Place place) {
@@ -108,12 +111,12 @@ bool runTwo(Calculator& calc, Call call, const std::string& name, const std::str
         showError(calc, name, tooFew);
         return false;
     }
-    ObjectPtr a = calc.stack.pop();
-    ObjectPtr b = calc.stack.pop();
+    SharedObject a = calc.stack.popShared();
+    SharedObject b = calc.stack.popShared();
     ObjectPtr result = call(a, b);
     if (!isError(*result) && place(result)) return true;
-    calc.stack.push(std::move(b));
-    calc.stack.push(std::move(a));
+    calc.stack.pushShared(std::move(b));
+    calc.stack.pushShared(std::move(a));
     if (isError(*result)) showError(calc, name, BAD_ARGUMENT_TYPE);
     return false;
 }
@@ -124,7 +127,7 @@ bool runBinary(Calculator& calc, BinaryOp op, const std::string& name, const std
     if (const LineFirst line = closeLineFirst(calc, name, false); line != LineFirst::Run)
         return notRun(line);
     const bool ran = runTwo(
-        calc, [op](ObjectPtr& a, ObjectPtr& b) { return op(*b, *a); }, name, tooFew,
+        calc, [op](SharedObject& a, SharedObject& b) { return op(*b, *a); }, name, tooFew,
         [&](ObjectPtr& result) { return calc.stack.push(std::move(result)); });
     redrawStack(calc, 1, 4);
     return ran;
@@ -133,9 +136,15 @@ bool runBinary(Calculator& calc, BinaryOp op, const std::string& name, const std
 bool runTaking(Calculator& calc, TakingOp op, const std::string& name, const std::string& tooFew) {
     if (const LineFirst line = closeLineFirst(calc, name, false); line != LineFirst::Run)
         return notRun(line);
+    // The operator takes operands of its own: copies that share the trees
+    // of the objects on the stack, which stay as they were for a refusal.
     const bool ran = runTwo(
-        calc, [op](ObjectPtr& a, ObjectPtr& b) { return op(b, a); }, name, tooFew,
-        [&](ObjectPtr& result) { return calc.stack.push(std::move(result)); });
+        calc,
+        [op](SharedObject& a, SharedObject& b) {
+            ObjectPtr left = b->sharingCopy(), right = a->sharingCopy();
+            return op(left, right);
+        },
+        name, tooFew, [&](ObjectPtr& result) { return calc.stack.push(std::move(result)); });
     redrawStack(calc, 1, 4);
     return ran;
 }
@@ -144,7 +153,7 @@ bool runStore(Calculator& calc, BinaryOp op, const std::string& name, const std:
     if (const LineFirst line = closeLineFirst(calc, name, false); line != LineFirst::Run)
         return notRun(line);
     const bool ran = runTwo(
-        calc, [op](ObjectPtr& a, ObjectPtr& b) { return op(*a, *b); }, name, tooFew,
+        calc, [op](SharedObject& a, SharedObject& b) { return op(*a, *b); }, name, tooFew,
         [&](ObjectPtr& result) {
             if (storeVariable(calc, result)) return true;
             showError(calc, name, VARIABLES_FULL);

@@ -7,7 +7,11 @@
 // one of whose command words failed, kept what it did not read). The
 // keyboard's "-" and "+" are typed into the line exactly where the routing's
 // rule says (after an exponent letter, inside an unclosed "("), and run their
-// keys elsewhere; characters held with Ctrl do nothing.
+// keys elsewhere; characters held with Ctrl do nothing but Ctrl+Z,
+// Ctrl+Shift+Z and Ctrl+Y, which the face's accelerators make Undo and Redo.
+// An undo puts back exactly the state before the key that made the step
+// (the very objects, with their numbers, and the command line), and a redo
+// right after it the state the undo left.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +24,7 @@
 #include "engine/parser.h"
 #include "engine/settings.h"
 #include "engine/stack_display.h"
+#include "engine/undo.h"
 #include "engine/variables.h"
 #include "engine/wrappers.h"
 #include "fuzz/fuzz_support.h"
@@ -208,6 +213,60 @@ void checkNothingLost(const Calculator& calc, const Before& before) {
     }
 }
 
+// The state an undo puts back, objects by address.
+struct Exact {
+    std::vector<const CalcObject*> levels, variables;
+    std::vector<std::uint64_t> serials;
+    bool open;
+    std::string line;
+    std::int32_t cursor;
+
+    bool operator==(const Exact&) const = default;
+};
+
+// Only taken when an undo may compare with it: the line is copied then.
+Exact exactState(const Calculator& calc) {
+    Exact e{{},
+            {},
+            {},
+            calc.entryActive,
+            calc.entryActive ? calc.commandLine : std::string(),
+            calc.entryActive ? calc.cursor : 0};
+    for (int n = 1; n <= calc.stack.depth(); ++n) {
+        e.levels.push_back(calc.stack.level(n));
+        e.serials.push_back(calc.stack.serial(n));
+    }
+    for (int n = 1; n <= calc.variables.depth(); ++n)
+        e.variables.push_back(calc.variables.level(n));
+    return e;
+}
+
+bool isUndoCharacter(int ch) { return ch == 'z' || ch == 'Z' || ch == 'y' || ch == 'Y'; }
+
+// Undo (Ctrl+Z) or Redo (Ctrl+Shift+Z, Ctrl+Y). An undo that undid
+// something is checked against `stepBefore`, the state before the last key,
+// when that key made the step; then Redo and Undo again must go forward
+// and back to exactly where they were.
+void undoOrRedo(Calculator& calc, ShellState& shell, int ch, const Exact* stepBefore) {
+    if (ch != 'z') {
+        redoKey(calc, shell);
+        return;
+    }
+    const std::size_t undos = undoCount(calc);
+    const Exact before = exactState(calc);
+    undoKey(calc, shell);
+    if (undoCount(calc) == undos) {
+        if (!(exactState(calc) == before)) fail("an undo with nothing to undo changed", "");
+        return;
+    }
+    const Exact undone = exactState(calc);
+    if (stepBefore && !(undone == *stepBefore)) fail("an undo missed the state before its key", "");
+    redoKey(calc, shell);
+    if (!(exactState(calc) == before)) fail("a redo missed the state before the undo", "");
+    undoKey(calc, shell);
+    if (!(exactState(calc) == undone)) fail("an undo after a redo went elsewhere", "");
+}
+
 } // namespace
 
 // A session ends once the stack holds an expression of more than this many
@@ -242,8 +301,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Calculator calc;
     initCalculator(calc);
     ShellState shell;
+    // The state before the last key, when that key made a step.
+    Exact stepBefore;
+    bool stepped = false;
     for (std::size_t i = 0; i + 1 < size; i += 2) {
         const std::uint8_t kind = data[i], arg = data[i + 1];
+        if (kind % 4 == 2 && (kind & 0x40) && isUndoCharacter(arg)) {
+            undoOrRedo(calc, shell, arg, stepped ? &stepBefore : nullptr);
+            stepped = false;
+            checkInvariants(calc);
+            checkDisplayAgrees(calc);
+            if (holdsLargerExpression(calc)) break;
+            continue;
+        }
+        // Taken before every key that may make a step; the next key, an
+        // undo, compares with it.
+        const std::uint64_t steps = calc.undo.recorded;
+        const bool undoNext =
+            i + 3 < size && data[i + 2] % 4 == 2 && (data[i + 2] & 0x40) && data[i + 3] == 'z';
+        if (undoNext) stepBefore = exactState(calc);
         const int id = ids[(arg + 256 * (kind >> 7)) % ids.size()];
         const bool plainOn =
             id == KEY_ON && calc.shiftState == Shift::None && calc.alphaState == Alpha::Off;
@@ -281,6 +357,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         }
+        stepped = undoNext && calc.undo.recorded != steps;
         if (calc.editRequested) fail("an edit request outlived its key", "");
         checkInvariants(calc);
         checkDisplayAgrees(calc);

@@ -40,12 +40,8 @@ const AlgebraicObject* asNode(const CalcObject* obj) {
     return obj && obj->type == TYPE_ALGEBRAIC ? static_cast<const AlgebraicObject*>(obj) : nullptr;
 }
 
-AlgebraicObject* asNode(CalcObject* obj) {
-    return obj && obj->type == TYPE_ALGEBRAIC ? static_cast<AlgebraicObject*>(obj) : nullptr;
-}
-
 // Taking an operand: an expression contributes its root, anything else itself.
-ObjectPtr takeOperand(ObjectPtr operand) {
+SharedObject takeOperand(ObjectPtr operand) {
     if (operand && operand->type == TYPE_ALGEBRAIC) {
         auto* top = static_cast<AlgebraicObject*>(operand.get());
         if (top->kind() == OP_QUOTE && top->right()) return top->releaseRight();
@@ -77,9 +73,9 @@ bool needsParens(const CalcObject* operand, OperatorKind kind, bool onLeft) {
     return false;
 }
 
-ObjectPtr wrapIfNeeded(ObjectPtr operand, OperatorKind kind, bool onLeft) {
+SharedObject wrapIfNeeded(SharedObject operand, OperatorKind kind, bool onLeft) {
     if (!needsParens(operand.get(), kind, onLeft)) return operand;
-    return std::make_unique<AlgebraicObject>(OP_PAREN, nullptr, std::move(operand));
+    return std::make_shared<const AlgebraicObject>(OP_PAREN, nullptr, std::move(operand));
 }
 
 // The comparison and equation signs are not name terminators: a name runs on
@@ -130,7 +126,7 @@ std::uint32_t expressionNodes(const CalcObject& obj) {
     return node ? node->nodes() : 1;
 }
 
-AlgebraicObject::AlgebraicObject(OperatorKind kind, ObjectPtr left, ObjectPtr right)
+AlgebraicObject::AlgebraicObject(OperatorKind kind, SharedObject left, SharedObject right)
     : CalcObject(TYPE_ALGEBRAIC), left_(std::move(left)), right_(std::move(right)), kind_(kind) {
     std::uint32_t below = 0;
     nodes_ = 1;
@@ -213,9 +209,13 @@ std::string AlgebraicObject::toTextTail(std::size_t count) const {
     return buildTail(count);
 }
 
-ObjectPtr AlgebraicObject::releaseRight() {
+SharedObject AlgebraicObject::releaseRight() {
     text_.reset();
     return std::move(right_);
+}
+
+ObjectPtr AlgebraicObject::sharingCopy() const {
+    return std::make_unique<AlgebraicObject>(kind_, left_, right_);
 }
 
 // The text is built with an explicit work list rather than by recursion, so
@@ -320,19 +320,23 @@ std::string AlgebraicObject::buildTail(std::size_t count) const {
 }
 
 AlgebraicObject::~AlgebraicObject() {
-    // The unique_ptr chain would delete one level per nested call: the
-    // operator nodes below are moved onto a list first and deleted from
-    // there, each with no operator node left under it.
-    std::vector<ObjectPtr> pending;
-    auto detach = [&pending](ObjectPtr& child) {
-        if (child && child->type == TYPE_ALGEBRAIC) pending.push_back(std::move(child));
+    // The chain of owners would delete one level per nested call: the
+    // operator nodes below that nothing else holds are moved onto a list
+    // first and deleted from there, each with no such node left under it.
+    // A node some other expression also holds only loses this owner; the
+    // last of its owners deletes it the same way.
+    std::vector<SharedObject> pending;
+    auto detach = [&pending](SharedObject& child) {
+        if (child && child->type == TYPE_ALGEBRAIC && child.use_count() == 1)
+            pending.push_back(std::move(child));
     };
     detach(left_);
     detach(right_);
     while (!pending.empty()) {
-        ObjectPtr node = std::move(pending.back());
+        SharedObject node = std::move(pending.back());
         pending.pop_back();
-        auto* inner = static_cast<AlgebraicObject*>(node.get());
+        // The list holds the only reference, so nothing sees the node change.
+        auto* inner = const_cast<AlgebraicObject*>(static_cast<const AlgebraicObject*>(node.get()));
         detach(inner->left_);
         detach(inner->right_);
     }
@@ -365,10 +369,10 @@ class CopyWalk {
             }
             const AlgebraicObject* node = frame.node;
             todo_.pop_back();
-            finish(*node);
+            finish(*node, todo_.empty());
             if (!makeCopy_ && !lines_) return nullptr; // nothing left to do
         }
-        return makeCopy_ ? std::move(copies_.back()) : nullptr;
+        return std::move(top_);
     }
 
   private:
@@ -389,7 +393,7 @@ class CopyWalk {
             todo_.push_back({static_cast<const AlgebraicObject*>(child), 0});
             return;
         }
-        if (makeCopy_) copies_.push_back(child ? child->duplicate() : nullptr);
+        if (makeCopy_) copies_.push_back(child ? SharedObject(child->duplicate()) : nullptr);
         if (lines_) {
             LineText& text = texts_.emplace_back(); // as part of an expression: names bare
             if (child && child->type == TYPE_NAME)
@@ -399,12 +403,18 @@ class CopyWalk {
         }
     }
 
-    void finish(const AlgebraicObject& node) {
+    // The copy of the walk's root is the one the caller owns; the nodes
+    // below it are made shared at once.
+    void finish(const AlgebraicObject& node, bool isRoot) {
         if (makeCopy_) {
-            ObjectPtr right = pop(copies_);
-            ObjectPtr left = pop(copies_);
-            copies_.push_back(
-                std::make_unique<AlgebraicObject>(node.kind(), std::move(left), std::move(right)));
+            SharedObject right = pop(copies_);
+            SharedObject left = pop(copies_);
+            if (isRoot)
+                top_ = std::make_unique<AlgebraicObject>(node.kind(), std::move(left),
+                                                         std::move(right));
+            else
+                copies_.push_back(std::make_shared<const AlgebraicObject>(
+                    node.kind(), std::move(left), std::move(right)));
         }
         if (!lines_) return;
         if (!diagnosticsWanted()) {
@@ -434,7 +444,8 @@ class CopyWalk {
     }
 
     std::vector<Frame> todo_;
-    std::vector<ObjectPtr> copies_;
+    std::vector<SharedObject> copies_;
+    ObjectPtr top_;
     std::vector<LineText> texts_;
     bool makeCopy_;
     bool lines_;
@@ -450,40 +461,43 @@ void writeCopyLines(const CalcObject& obj) {
 }
 
 AlgebraicPtr buildBinary(ObjectPtr left, ObjectPtr right, OperatorKind kind) {
-    ObjectPtr l = wrapIfNeeded(takeOperand(std::move(left)), kind, true);
-    ObjectPtr r = wrapIfNeeded(takeOperand(std::move(right)), kind, false);
-    auto node = std::make_unique<AlgebraicObject>(kind, std::move(l), std::move(r));
+    SharedObject l = wrapIfNeeded(takeOperand(std::move(left)), kind, true);
+    SharedObject r = wrapIfNeeded(takeOperand(std::move(right)), kind, false);
+    auto node = std::make_shared<const AlgebraicObject>(kind, std::move(l), std::move(r));
     return std::make_unique<AlgebraicObject>(OP_QUOTE, nullptr, std::move(node));
 }
 
 AlgebraicPtr buildUnary(ObjectPtr operand, OperatorKind kind) {
-    ObjectPtr x = takeOperand(std::move(operand));
+    SharedObject x = takeOperand(std::move(operand));
     if (kind == OP_NEG) {
-        if (AlgebraicObject* node = asNode(x.get()); node && node->kind() == OP_NEG) {
+        if (const AlgebraicObject* node = asNode(x.get()); node && node->kind() == OP_NEG) {
             // The two negations cancel; brackets that only served the inner
-            // minus go with it, so -(-(A+B)) shows 'A+B'.
-            ObjectPtr inner = node->releaseRight();
-            if (AlgebraicObject* paren = asNode(inner.get()); paren && paren->kind() == OP_PAREN)
-                inner = paren->releaseRight();
+            // minus go with it, so -(-(A+B)) shows 'A+B'. The nodes may be
+            // shared: the new expression takes their operands, leaving them.
+            SharedObject inner = node->sharedRight();
+            if (const AlgebraicObject* paren = asNode(inner.get());
+                paren && paren->kind() == OP_PAREN)
+                inner = paren->sharedRight();
             return std::make_unique<AlgebraicObject>(OP_QUOTE, nullptr, std::move(inner));
         }
     }
     if (const AlgebraicObject* node = asNode(x.get());
         node && operatorPrecedence(node->kind()) < operatorPrecedence(kind))
-        x = std::make_unique<AlgebraicObject>(OP_PAREN, nullptr, std::move(x));
-    auto node = std::make_unique<AlgebraicObject>(kind, nullptr, std::move(x));
+        x = std::make_shared<const AlgebraicObject>(OP_PAREN, nullptr, std::move(x));
+    auto node = std::make_shared<const AlgebraicObject>(kind, nullptr, std::move(x));
     return std::make_unique<AlgebraicObject>(OP_QUOTE, nullptr, std::move(node));
 }
 
 AlgebraicPtr buildCall(std::string name, std::vector<ObjectPtr> args) {
-    ObjectPtr chain;
+    SharedObject chain;
     for (auto it = args.rbegin(); it != args.rend(); ++it) {
-        ObjectPtr arg = takeOperand(std::move(*it));
-        chain = chain ? std::make_unique<AlgebraicObject>(OP_ARGS, std::move(arg), std::move(chain))
+        SharedObject arg = takeOperand(std::move(*it));
+        chain = chain ? std::make_shared<const AlgebraicObject>(OP_ARGS, std::move(arg),
+                                                                std::move(chain))
                       : std::move(arg);
     }
-    auto call = std::make_unique<AlgebraicObject>(
-        OP_CALL, std::make_unique<NameObject>(std::move(name)), std::move(chain));
+    auto call = std::make_shared<const AlgebraicObject>(
+        OP_CALL, std::make_shared<const NameObject>(std::move(name)), std::move(chain));
     return std::make_unique<AlgebraicObject>(OP_QUOTE, nullptr, std::move(call));
 }
 

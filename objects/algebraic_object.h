@@ -7,8 +7,11 @@
 // application is an OP_CALL node: `left` is the function's name, `right` its
 // argument, or a right-leaning chain of OP_ARGS nodes for several arguments.
 //
-// Nodes are immutable once built; every node knows its height, so the depth
-// limit below can be checked without walking the tree. Every walk over a
+// Nodes are immutable once built, so a node may stand below several
+// expressions at once: a node holds its operands as SharedObjects, and an
+// expression built over another one (A+B from A and B, a copy for a new
+// owner) shares its tree rather than copying it. Every node knows its
+// height, so the depth limit below can be checked without walking the tree. Every walk over a
 // tree (text, copy, evaluation, destruction) keeps its own work list on the
 // heap instead of recursing, so no depth the limit allows can exhaust the
 // C++ stack.
@@ -59,12 +62,13 @@ inline constexpr std::uint32_t MAX_EXPRESSION_NODES = 20480;
 
 class AlgebraicObject final : public CalcObject {
   public:
-    AlgebraicObject(OperatorKind kind, ObjectPtr left, ObjectPtr right);
+    AlgebraicObject(OperatorKind kind, SharedObject left, SharedObject right);
     ~AlgebraicObject() override; // takes the subtree apart node by node
 
     std::string toText() const override; // a top node keeps it while the settings stay
     std::string toTextTail(std::size_t count) const override; // walks from the right
     ObjectPtr duplicate() const override;                     // writes one "CA -> " line per node
+    ObjectPtr sharingCopy() const override;                   // a new top node over the same tree
     ObjectPtr evaluate() const override;                      // objects/eval.cpp
 
     OperatorKind kind() const { return kind_; }
@@ -73,16 +77,19 @@ class AlgebraicObject final : public CalcObject {
     std::uint32_t height() const { return height_; }
     std::uint32_t nodes() const { return nodes_; } // every object in the tree
 
+    // The operands, shared: a new node over one shares it too.
+    const SharedObject& sharedLeft() const { return left_; }
+    const SharedObject& sharedRight() const { return right_; }
     // Taking an operand: a top node gives up its root and is then discarded.
-    ObjectPtr releaseRight();
+    SharedObject releaseRight();
 
   private:
     struct KeptText;
     std::string buildText() const;
     std::string buildTail(std::size_t count) const;
 
-    ObjectPtr left_;
-    ObjectPtr right_;
+    SharedObject left_;
+    SharedObject right_;
     OperatorKind kind_;
     std::uint32_t height_;
     std::uint32_t nodes_;

@@ -29,4 +29,8 @@ ObjectPtr NameObject::duplicate() const {
     return std::make_unique<NameObject>(name_, value_ ? value_->duplicate() : nullptr);
 }
 
+ObjectPtr NameObject::sharingCopy() const {
+    return std::make_unique<NameObject>(name_, value_ ? value_->sharingCopy() : nullptr);
+}
+
 } // namespace rirezi

@@ -12,9 +12,14 @@
 // those tags, never modify their arguments and always return a new object;
 // an ErrorObject means "these argument types are not accepted".
 //
-// Ownership is simple and strict: every object has exactly one owner (a
-// stack slot, the variables list, a NameObject's value, or an expression
-// node), owners hold std::unique_ptr, and copies are deep (`duplicate`).
+// Objects never change once built. An object being made, or handed from
+// one owner to the next, is held by a std::unique_ptr (ObjectPtr); where
+// an object is kept (a stack level, a variable, an operand inside an
+// expression, a step of the undo history) it is held as a SharedObject, so
+// that a picture of the stack or a new expression over an old one shares
+// what it holds instead of copying it. `duplicate` makes a deep copy and
+// writes its diagnostic lines (objects/diagnostics.h); `sharingCopy` makes
+// an equal object that shares the parts that can be shared.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +40,7 @@ enum ObjectType : std::uint8_t {
 
 class CalcObject;
 using ObjectPtr = std::unique_ptr<CalcObject>;
+using SharedObject = std::shared_ptr<const CalcObject>;
 
 class CalcObject {
   public:
@@ -51,6 +57,11 @@ class CalcObject {
     virtual std::string toTextTail(std::size_t count) const;
     // A deep, independent copy.
     virtual ObjectPtr duplicate() const;
+    // An equal object for an owner that needs one of its own: an
+    // expression's copy shares the tree below its top node, so a copy costs
+    // the same for any size. Writes no diagnostic lines: it stands for no
+    // copy the calculator makes, only for a change of owner.
+    virtual ObjectPtr sharingCopy() const { return duplicate(); }
     // The object's value; a copy for everything but expressions.
     virtual ObjectPtr evaluate() const;
 
@@ -79,6 +90,7 @@ class NameObject final : public CalcObject {
 
     std::string toText() const override; // 'NAME'
     ObjectPtr duplicate() const override;
+    ObjectPtr sharingCopy() const override;
 
   private:
     ObjectPtr value_;

@@ -48,14 +48,23 @@ bool exceedsLimits(const CalcObject& a, const CalcObject& b) {
            expressionNodes(a) + expressionNodes(b) + 2 > MAX_EXPRESSION_NODES;
 }
 
+// An operand that stays with its owner, as the result's: an expression's
+// tree never changes, so the result shares it, writing the lines of the
+// copy it stands for; other operands are copied.
+ObjectPtr operandCopy(const CalcObject& x) {
+    if (x.type != TYPE_ALGEBRAIC) return x.duplicate();
+    writeCopyLines(x);
+    return x.sharingCopy();
+}
+
 class CopyingMaker final : public SymbolicMaker {
   public:
     ObjectPtr make(const CalcObject& a, const CalcObject& b, OperatorKind kind) const override {
         // Refuse before copying: the result would exceed the depth or size limit.
         if (exceedsLimits(a, b)) return makeError();
         // The right operand is copied first: its lines come first.
-        ObjectPtr right = b.duplicate();
-        ObjectPtr left = a.duplicate();
+        ObjectPtr right = operandCopy(b);
+        ObjectPtr left = operandCopy(a);
         return finishSymbolic(buildBinary(std::move(left), std::move(right), kind));
     }
 };

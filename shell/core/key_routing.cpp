@@ -4,6 +4,7 @@
 #include "engine/keys.h"
 #include "engine/modes.h"
 #include "engine/stack_display.h"
+#include "engine/undo.h"
 #include "shell/core/shell_key_rules.h"
 #include "shell/core/tool_buttons.h"
 #include "shell/core/typed_signs.h"
@@ -141,11 +142,35 @@ RouteOutcome routeKeyboard(Calculator& calc, const KeyEvent& event) {
 } // namespace
 
 RouteOutcome clickKey(Calculator& calc, ShellState& shell, int id) {
-    return finishKey(calc, shell, routeClick(calc, id));
+    beginUndoStep(calc);
+    const RouteOutcome outcome = finishKey(calc, shell, routeClick(calc, id));
+    endUndoStep(calc);
+    return outcome;
 }
 
 RouteOutcome handleKeyboard(Calculator& calc, ShellState& shell, const KeyEvent& event) {
-    return finishKey(calc, shell, routeKeyboard(calc, event));
+    beginUndoStep(calc);
+    const RouteOutcome outcome = finishKey(calc, shell, routeKeyboard(calc, event));
+    endUndoStep(calc);
+    return outcome;
+}
+
+RouteOutcome undoKey(Calculator& calc, ShellState& shell) {
+    undoStep(calc);
+    return finishKey(calc, shell, handled());
+}
+
+RouteOutcome redoKey(Calculator& calc, ShellState& shell) {
+    redoStep(calc);
+    return finishKey(calc, shell, handled());
+}
+
+void pasteKey(Calculator& calc, const std::string& text) {
+    beginUndoStep(calc);
+    keepEntryForUndo(calc); // the line as it was: the paste is a step
+    typePaste(calc, text);
+    endKey(calc);
+    endUndoStep(calc);
 }
 
 } // namespace rirezi

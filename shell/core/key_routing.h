@@ -46,4 +46,16 @@ struct KeyEvent {
 // Handles a key press; `handled` is false for events it leaves alone.
 RouteOutcome handleKeyboard(Calculator& calc, ShellState& shell, const KeyEvent& event);
 
+// Every click and keyboard key above is one step of the undo history when
+// it changes something (engine/undo.h). Undo and Redo are keys of their
+// own, outside it (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y on the face, the
+// actions undo and redo of a key script): they put back the state before
+// the last step, or after the last undone one, and end as a key does.
+RouteOutcome undoKey(Calculator& calc, ShellState& shell);
+RouteOutcome redoKey(Calculator& calc, ShellState& shell);
+
+// Pasted text typed into the command line as it is (typePaste), ended as
+// a key, and a step of its own.
+void pasteKey(Calculator& calc, const std::string& text);
+
 } // namespace rirezi

@@ -105,6 +105,8 @@ class Session {
             return true;
         }
         if (action == "paste") return paste(arg);
+        if (action == "undo" && arg.empty()) return after(undoKey(calc_, shell_));
+        if (action == "redo" && arg.empty()) return after(redoKey(calc_, shell_));
         if (action == "show" && arg.empty()) return show();
         if (action == "vars" && arg.empty()) return vars();
         if ((action == "exit" || action == "close") && arg.empty()) return leave();
@@ -172,8 +174,7 @@ class Session {
     bool paste(std::string_view text) {
         const std::string typed = typeableOnly(codePageText(text));
         if (typed.empty()) return true; // nothing to type: the line stays as it is
-        typePaste(calc_, typed);
-        endKey(calc_);
+        pasteKey(calc_, typed);
         return true;
     }
 
@@ -191,10 +192,11 @@ class Session {
 
     // Headless there is no editor to open: the routing took the request,
     // and an outcome asking for the editor is let go.
-    void after(const RouteOutcome& outcome) {
-        if (!outcome.quit) return;
+    bool after(const RouteOutcome& outcome) {
+        if (!outcome.quit) return true;
         state_.write(calc_, StateParts::All);
         quit = true;
+        return true;
     }
 
     Calculator calc_;

@@ -6,6 +6,8 @@
 //   char C      one keyboard character (the word `space` for a blank)
 //   vkey NAME   BACKSPACE SPACE LEFT RIGHT DELETE UP DOWN ENTER (keypad)
 //   type TEXT   every character of the rest of the line, blanks included
+//   paste TEXT  the rest of the line as Paste types it
+//   undo, redo  Undo and Redo (Ctrl+Z, Ctrl+Y)
 //   show        the seven display lines, each as |line|
 //   vars        each variable from the newest, as |text|
 //   exit        the menu's Exit: the stack cleared, the run ends

@@ -1,6 +1,7 @@
 #include "shell/windows/editor_window.h"
 
 #include "engine/entry.h"
+#include "engine/undo.h"
 #include "gui/control_classes.h"
 #include "gui/window_protocol.h"
 #include "shell/core/face_code_page.h"
@@ -62,8 +63,11 @@ void layout(Face& face) {
     setProperty(gui, field, PROPERTY_UPDATE, 1);
 }
 
+// From its opening to its OK, Cancel or close the editor is one step of the
+// undo history: its undo gives back level 1, or the line, as before.
 void fill(Face& face) {
     setUpdates(face, 0);
+    beginUndoStep(face.calc);
     takeLevelOneIntoLine(face.calc); // or the open line as it is
     refreshDisplay(face);
     // The field holds any text the command line can, not the 32 characters
@@ -85,6 +89,7 @@ void accept(Face& face) {
     getTextProperty(face.gui, edited, textField(face));
     enterEdited(face.calc, codePageText(edited));
     endKey(face.calc); // OK ends as a key does: its error lasts until the next key
+    endUndoStep(face.calc);
     refreshDisplay(face);
     closeWindow(face, OwnWindow::Editor);
 }
@@ -94,6 +99,7 @@ void accept(Face& face) {
 void cancel(Face& face) {
     cancelEdit(face.calc);
     endKey(face.calc);
+    endUndoStep(face.calc);
     refreshDisplay(face);
     closeWindow(face, OwnWindow::Editor);
 }
@@ -120,6 +126,7 @@ std::optional<MsgResult> editorMessages(Face& face, Hwnd, Msg msg, MsgParam mp1,
     case WM_COMMAND: command(face, lowHalf(mp1)); return 0;
     case WM_CLOSE: // the line stays open, as text
         leaveEditOpen(face.calc);
+        endUndoStep(face.calc);
         closeWindow(face, OwnWindow::Editor);
         return 0;
     default: break;

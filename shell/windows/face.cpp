@@ -114,6 +114,8 @@ void menuCommand(Face& face, std::uint16_t id) {
     case MENU_ABOUT: openWindow(face, OwnWindow::About); break;
     case MENU_COPY: copyToClipboard(face); break;
     case MENU_PASTE: pasteFromClipboard(face); break;
+    case MENU_UNDO: undoKey(face.calc, face.shell); break;
+    case MENU_REDO: redoKey(face.calc, face.shell); break;
     default: return;
     }
     // A window opened by the command has been dismissed by now.
@@ -121,7 +123,7 @@ void menuCommand(Face& face, std::uint16_t id) {
 }
 
 void command(Face& face, std::uint16_t id) {
-    if (id >= MENU_FILE && id <= MENU_PASTE) {
+    if (id >= MENU_FILE && id <= LAST_MENU_COMMAND) {
         menuCommand(face, id);
         return;
     }

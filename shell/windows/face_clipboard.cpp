@@ -2,8 +2,10 @@
 
 #include "engine/entry.h"
 #include "engine/stack_display.h"
+#include "engine/undo.h"
 #include "engine/wrappers.h"
 #include "shell/core/face_code_page.h"
+#include "shell/core/key_routing.h"
 #include "shell/windows/face_menu.h"
 
 namespace rirezi {
@@ -65,10 +67,13 @@ void paste(Calculator& calc, std::string_view utf8) {
 void copyToClipboard(Face& face) { copyOut(face, copyText(face.calc)); }
 
 void pasteFromClipboard(Face& face) {
+    beginUndoStep(face.calc); // a paste is a step of its own
+    keepEntryForUndo(face.calc);
     paste(face.calc, face.gui.platform.clipboardText());
     refreshDisplay(face);
     // The error lasts until the next key, as a key's error does.
     endKey(face.calc);
+    endUndoStep(face.calc);
 }
 
 // Copy takes what the line shows and is disabled when it shows no text;
@@ -77,14 +82,20 @@ bool displayLineMenu(Face& face, std::uint16_t id) {
     if (id < FACE_DISPLAY_FIRST || id >= FACE_DISPLAY_FIRST + FACE_DISPLAY_LINES) return false;
     const std::optional<std::string> text = lineCopyText(face.calc, id - FACE_DISPLAY_FIRST);
     platform::PopupMenuRequest request{face.window.window, {}};
+    request.items.push_back({MENU_UNDO, "~Undo\tCtrl+Z", false, undoCount(face.calc) == 0});
+    request.items.push_back({MENU_REDO, "~Redo\tCtrl+Y", false, redoCount(face.calc) == 0});
+    request.items.push_back({0, "", true});
     request.items.push_back({MENU_COPY, "~Copy\tCtrl+C", false, !text});
     request.items.push_back(
         {MENU_PASTE, "~Paste\tCtrl+V", false, face.gui.platform.clipboardText().empty()});
     switch (face.gui.platform.popupMenu(request)) {
+    case MENU_UNDO: undoKey(face.calc, face.shell); break;
+    case MENU_REDO: redoKey(face.calc, face.shell); break;
     case MENU_COPY: copyOut(face, text); break;
     case MENU_PASTE: pasteFromClipboard(face); break;
     default: break;
     }
+    refreshDisplay(face);
     return true;
 }
 

@@ -2,10 +2,10 @@
 // The face and the system clipboard. Ctrl+C and Ctrl+Insert copy the text
 // of the object on level 1, or of the command line while one is open;
 // Ctrl+V and Shift+Insert type the clipboard's text into the command line;
-// a right click on a display line opens a menu with Copy (what that line
-// shows) and Paste. What is copied is an object's own text, as the editor
-// shows it (the standard format's, whatever the display format), never the
-// padded display line with its level number.
+// a right click on a display line opens a menu with Undo and Redo
+// (engine/undo.h), Copy (what that line shows) and Paste. What is copied is an object's own text,
+// as the editor shows it (the standard format's, whatever the display format), never the padded
+// display line with its level number.
 
 #include <cstddef>
 #include <cstdint>
@@ -53,7 +53,8 @@ void copyToClipboard(Face& face);    // Ctrl+C, Ctrl+Insert
 void pasteFromClipboard(Face& face); // Ctrl+V, Shift+Insert
 
 // WM_CONTEXTMENU from the face's control `id`: a display line shows the
-// menu and the chosen item is done. False for the other controls.
+// menu and the chosen item is done. False for the other controls. Undo and
+// Redo are disabled while there is no step to undo or redo.
 bool displayLineMenu(Face& face, std::uint16_t id);
 
 } // namespace rirezi

@@ -73,9 +73,14 @@ const AccelEntry kAccelerators[] = {
     {AF_CHAR | AF_CONTROL,     'v',  MENU_PASTE},
     {AF_CHAR | AF_CONTROL,     'V',  MENU_PASTE},
     {AF_VIRTUALKEY | AF_SHIFT, VK_INSERT, MENU_PASTE},
+    // Ctrl+Z undoes, Ctrl+Shift+Z (its character upper case) and Ctrl+Y redo.
+    {AF_CHAR | AF_CONTROL,     'z',  MENU_UNDO},
+    {AF_CHAR | AF_CONTROL,     'Z',  MENU_REDO},
+    {AF_CHAR | AF_CONTROL,     'y',  MENU_REDO},
+    {AF_CHAR | AF_CONTROL,     'Y',  MENU_REDO},
 };
 // clang-format on
-static_assert(std::size(kAccelerators) == 21, "the accelerator table has 21 entries");
+static_assert(std::size(kAccelerators) == 25, "the accelerator table has 25 entries");
 
 // Each window of the program with its help subtable; the subtables hold no
 // entries, so help for any of them is the library's own pages.

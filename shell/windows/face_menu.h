@@ -28,6 +28,11 @@ enum MenuCommand : std::uint16_t {
     // The clipboard: the accelerators and the display lines' menu.
     MENU_COPY = 2015,
     MENU_PASTE = 2016,
+    // Undo and Redo (engine/undo.h): the accelerators and the display
+    // lines' menu.
+    MENU_UNDO = 2017,
+    MENU_REDO = 2018,
+    LAST_MENU_COMMAND = MENU_REDO,
 };
 
 // Adds menu 3000, accelerator table 3000 and help table 4000 to the

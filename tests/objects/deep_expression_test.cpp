@@ -245,6 +245,15 @@ void walkShape(const Shape& shape) {
     const auto* kept = static_cast<const NameObject&>(*storedCopy).value();
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(sameTree(*kept, *expr));
+
+    // A copy for a new owner shares the tree, which outlives the first
+    // owner; the last one to go takes it apart, node by node.
+    ObjectPtr owner = shape.build(shape.height);
+    ObjectPtr sharer = owner->sharingCopy();
+    EXPECT_EQ(static_cast<const AlgebraicObject&>(*sharer).right(),
+              static_cast<const AlgebraicObject&>(*owner).right());
+    owner.reset();
+    EXPECT_EQ(sharer->toText(), text);
     // Everything is deleted on the way out, the deepest trees included.
 }
 

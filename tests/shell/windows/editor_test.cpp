@@ -11,6 +11,7 @@
 #include "engine/commands.h"
 #include "engine/entry.h"
 #include "engine/modes.h"
+#include "engine/undo.h"
 #include "engine/variables.h"
 #include "gui/control_classes.h"
 #include "gui/window_protocol.h"
@@ -207,6 +208,47 @@ class EditorTest : public QObject, test::ProgramUnderTest {
             QCOMPARE(calc.displayLines[1].find("Invalid Syntax"), std::string::npos);
         }
         QCOMPARE(calc.editRequested, false);
+    }
+
+    // From its opening to its end the editor is one step of the undo
+    // history: Undo gives back the stack and the line as they were before
+    // it opened. A Cancel that puts back the very object taken changes
+    // nothing and makes no step.
+    void anEditIsOneUndoStep_data() {
+        QTest::addColumn<int>("way"); // 0 OK, 1 Cancel, 2 the window closed
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("stackAfter");
+        QTest::addColumn<int>("steps"); // made by the edit
+        QTest::newRow("okWithANewText") << 0 << "5 6"
+                                        << "1 5 6" << 1;
+        QTest::newRow("cancel") << 1 << "-"
+                                << "1 2" << 0;
+        QTest::newRow("closedLeavesTheLine") << 2 << "-"
+                                             << "1" << 1;
+    }
+    void anEditIsOneUndoStep() {
+        QFETCH(int, way);
+        QFETCH(QString, edit);
+        QFETCH(QString, stackAfter);
+        QFETCH(int, steps);
+        typeText(calc, "1 2");
+        enter(calc);
+        refreshDisplay(*face);
+        runEditor(WindowOwner::Face, [&, this] {
+            if (edit != "-") setTextProperty(*gui, textField(), edit.toStdString());
+            if (way == 2)
+                gui->platform.send(editor().window, platform::WM_CLOSE);
+            else
+                click(std::uint16_t(way == 0 ? 1 : 2));
+        });
+        QCOMPARE(stackText(), stackAfter.toStdString());
+        QCOMPARE(int(undoCount(calc)), steps);
+        undoKey(calc, shell);
+        QCOMPARE(stackText(), std::string("1 2"));
+        QVERIFY(!calc.entryActive);
+        redoKey(calc, shell);
+        QCOMPARE(stackText(), stackAfter.toStdString());
+        QCOMPARE(calc.entryActive, way == 2);
     }
 
     // A level 1 longer than the 32 characters a field starts with comes
