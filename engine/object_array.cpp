@@ -36,11 +36,11 @@ ObjectArray::Levels& ObjectArray::changing() {
 }
 
 ObjectArray::Slot ObjectArray::changingSlot(Levels& levels, int i) {
-    std::shared_ptr<Block>& block = levels.blocks[blockOf(i)];
+    LocalShared<Block>& block = levels.blocks[blockOf(i)];
     if (!block)
-        block = std::make_shared<Block>();
+        block = LocalShared<Block>::make();
     else if (block.use_count() > 1)
-        block = std::make_shared<Block>(*block);
+        block = LocalShared<Block>::make(*block);
     return {block->objects[inBlock(i)], block->serials[inBlock(i)]};
 }
 
@@ -132,18 +132,23 @@ void ObjectArray::restore(const Picture& picture) {
     levels_ = std::const_pointer_cast<Levels>(picture);
 }
 
+int ObjectArray::Levels::sameOldest(const Levels& other) const {
+    const int shorter = count < other.count ? count : other.count;
+    for (int first = 0; first < shorter; first += BLOCK_LEVELS) {
+        const Block* mine = blocks[blockOf(first)].get();
+        const Block* theirs = other.blocks[blockOf(first)].get();
+        if (mine == theirs) continue;
+        const int end = first + BLOCK_LEVELS < shorter ? first + BLOCK_LEVELS : shorter;
+        for (int i = first; i < end; ++i)
+            if (mine->objects[inBlock(i)] != theirs->objects[inBlock(i)]) return i;
+    }
+    return shorter;
+}
+
 bool ObjectArray::holds(const Picture& picture) const {
     if (!picture) return false;
     if (picture == levels_) return true;
-    if (picture->count != levels_->count) return false;
-    for (int i = 0; i < levels_->count; ++i) {
-        if (inBlock(i) == 0 && levels_->sameBlock(*picture, i)) {
-            i += BLOCK_LEVELS - 1;
-            continue;
-        }
-        if (picture->object(i) != levels_->object(i)) return false;
-    }
-    return true;
+    return picture->count == levels_->count && levels_->sameOldest(*picture) == levels_->count;
 }
 
 } // namespace rirezi

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/local_shared.h"
 #include "objects/calc_object.h"
 
 namespace rirezi {
@@ -31,7 +32,7 @@ class ObjectArray {
         std::array<std::uint64_t, BLOCK_LEVELS> serials{};
     };
     struct Levels {
-        std::array<std::shared_ptr<Block>, STACK_CAPACITY / BLOCK_LEVELS> blocks;
+        std::array<LocalShared<Block>, STACK_CAPACITY / BLOCK_LEVELS> blocks;
         int count = 0;
 
         // Slot i, 0 (the oldest level) <= i < count.
@@ -41,12 +42,10 @@ class ObjectArray {
         std::uint64_t serial(int i) const {
             return blocks[std::size_t(i / BLOCK_LEVELS)]->serials[std::size_t(i % BLOCK_LEVELS)];
         }
-        // Slots i to i + BLOCK_LEVELS - 1 (i a block's first) are the same
-        // block in both records.
-        bool sameBlock(const Levels& other, int i) const {
-            return blocks[std::size_t(i / BLOCK_LEVELS)] ==
-                   other.blocks[std::size_t(i / BLOCK_LEVELS)];
-        }
+        // How many of the oldest slots hold the same objects in both
+        // records: a block both share is passed over whole, and only the
+        // first that differs is looked into.
+        int sameOldest(const Levels& other) const;
     };
     static_assert(STACK_CAPACITY % BLOCK_LEVELS == 0, "whole blocks");
     // The array as it stood at one moment; it never changes.
@@ -97,6 +96,8 @@ class ObjectArray {
     void restore(const Picture& picture);
     // The same objects on the same levels as in the picture.
     bool holds(const Picture& picture) const;
+    // The levels as they stand, to compare with a picture's.
+    const Levels& levels() const { return *levels_; }
     // The next change (of any kind, restore included) first puts the
     // levels as they stand then into *into, once; null stops waiting for
     // it. The undo history takes the picture of a key's levels so: a key

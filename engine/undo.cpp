@@ -30,26 +30,23 @@ std::size_t objectBytes(const CalcObject& obj) {
     }
 }
 
-// The bytes a picture keeps that the array no longer holds: its record,
-// when the array has moved on from it, and the objects the array has let
-// go since. A key works on the newest levels, so the oldest levels, which
-// the picture and the array share, are passed over first; only the rest
-// of the picture is looked for in the rest of the array.
-std::size_t pictureBytes(const ObjectArray::Picture& picture, const ObjectArray::Picture& now) {
-    if (!picture || picture == now) return 0;
-    const ObjectArray::Levels &was = *picture, &is = *now;
-    const int shorter = std::min(was.count, is.count);
-    int same = 0;
-    while (same < shorter) {
-        if (same % ObjectArray::BLOCK_LEVELS == 0 && was.sameBlock(is, same))
-            same += ObjectArray::BLOCK_LEVELS;
-        else if (was.object(same) == is.object(same))
-            ++same;
-        else
-            break;
-    }
-    same = std::min(same, shorter);
-    if (same == was.count && same == is.count) return 0;
+// What a picture keeps of an array: whether the array has moved on from
+// it (the same objects on the same levels are the array as it was), and
+// the bytes that only the picture holds: its record and the objects the
+// array has let go since. A key works on the newest levels, so the oldest
+// levels, which the picture and the array share, are passed over first;
+// only the rest of the picture is looked for in the rest of the array.
+struct Kept {
+    bool moved = false;
+    std::size_t bytes = 0;
+};
+
+Kept kept(const ObjectArray::Picture& picture, const ObjectArray& array) {
+    const ObjectArray::Levels& is = array.levels();
+    if (!picture || picture.get() == &is) return {};
+    const ObjectArray::Levels& was = *picture;
+    const int same = was.sameOldest(is);
+    if (same == was.count && same == is.count) return {};
     std::size_t bytes = sizeof(ObjectArray::Levels) + sizeof(ObjectArray::Block);
     for (int i = same; i < was.count; ++i) {
         bool stillHeld = false;
@@ -57,13 +54,7 @@ std::size_t pictureBytes(const ObjectArray::Picture& picture, const ObjectArray:
             stillHeld = is.object(n) == was.object(i);
         if (!stillHeld) bytes += objectBytes(*was.object(i));
     }
-    return bytes;
-}
-
-std::size_t stateBytes(const UndoState& state, const Calculator& calc) {
-    return sizeof(UndoStep) + state.commandLine.size() +
-           pictureBytes(state.stack, calc.stack.picture()) +
-           pictureBytes(state.variables, calc.variables.picture());
+    return {true, bytes};
 }
 
 // The entry as it stands, but for the line's text.
@@ -109,9 +100,10 @@ void trim(UndoHistory& history) {
     }
 }
 
+// A step of `state`, whose pictures keep `arrayBytes` (Kept::bytes).
 void add(std::deque<UndoStep>& list, UndoHistory& history, UndoState state,
-         const Calculator& calc) {
-    const std::size_t bytes = stateBytes(state, calc);
+         std::size_t arrayBytes) {
+    const std::size_t bytes = sizeof(UndoStep) + state.commandLine.size() + arrayBytes;
     list.push_back({std::move(state), bytes});
     history.bytes += bytes;
 }
@@ -152,7 +144,9 @@ bool travel(Calculator& calc, std::deque<UndoStep>& from, std::deque<UndoStep>& 
     from.pop_back();
     history.bytes -= step.bytes;
     apply(calc, step.state);
-    add(to, history, std::move(now), calc);
+    const std::size_t arrayBytes =
+        kept(now.stack, calc.stack).bytes + kept(now.variables, calc.variables).bytes;
+    add(to, history, std::move(now), arrayBytes);
     trim(history);
     return true;
 }
@@ -193,8 +187,9 @@ void endUndoStep(Calculator& calc) {
     UndoState& before = history.before;
     // An array that changed handed its picture over; one that changed back
     // (an argument refused and put back) holds it again.
-    const bool arraysChanged = (before.stack && !calc.stack.holds(before.stack)) ||
-                               (before.variables && !calc.variables.holds(before.variables));
+    const Kept stack = kept(before.stack, calc.stack);
+    const Kept variables = kept(before.variables, calc.variables);
+    const bool arraysChanged = stack.moved || variables.moved;
     const bool lineChanged = history.lineKept && !sameEntry(before, calc);
     if (arraysChanged || lineChanged) {
         if (!before.stack) before.stack = calc.stack.picture();
@@ -203,7 +198,7 @@ void endUndoStep(Calculator& calc) {
         // a key that types changes no array (CLR leaves the line open).
         if (!history.lineKept && before.entryActive) before.commandLine = calc.commandLine;
         dropRedo(history);
-        add(history.undo, history, std::exchange(before, {}), calc);
+        add(history.undo, history, std::exchange(before, {}), stack.bytes + variables.bytes);
         ++history.recorded;
         trim(history);
         return;
