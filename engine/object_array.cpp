@@ -135,12 +135,13 @@ void ObjectArray::restore(const Picture& picture) {
 int ObjectArray::Levels::sameOldest(const Levels& other) const {
     const int shorter = count < other.count ? count : other.count;
     for (int first = 0; first < shorter; first += BLOCK_LEVELS) {
-        const Block* mine = blocks[blockOf(first)].get();
-        const Block* theirs = other.blocks[blockOf(first)].get();
+        const LocalShared<Block>& mine = blocks[blockOf(first)];
+        const LocalShared<Block>& theirs = other.blocks[blockOf(first)];
         if (mine == theirs) continue;
-        const int end = first + BLOCK_LEVELS < shorter ? first + BLOCK_LEVELS : shorter;
-        for (int i = first; i < end; ++i)
-            if (mine->objects[inBlock(i)] != theirs->objects[inBlock(i)]) return i;
+        const int inUse = shorter - first < BLOCK_LEVELS ? shorter - first : BLOCK_LEVELS;
+        for (int i = 0; i < inUse; ++i)
+            if (mine->objects[std::size_t(i)].get() != theirs->objects[std::size_t(i)].get())
+                return first + i;
     }
     return shorter;
 }
