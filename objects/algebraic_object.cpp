@@ -49,6 +49,16 @@ SharedObject takeOperand(ObjectPtr operand) {
     return operand;
 }
 
+// The top node of an expression handed over whole, taken to stand over a
+// new root; null for any other object, which stays in `operand`.
+AlgebraicPtr spareTop(ObjectPtr& operand) {
+    if (!operand || operand->type != TYPE_ALGEBRAIC) return nullptr;
+    auto* top = static_cast<AlgebraicObject*>(operand.get());
+    if (top->kind() != OP_QUOTE || top->left() || !top->right()) return nullptr;
+    operand.release();
+    return AlgebraicPtr(top);
+}
+
 bool isNonAssociative(OperatorKind kind) {
     return kind == OP_SUB || kind == OP_DIV || (kind >= OP_GT && kind <= OP_EQ);
 }
@@ -128,6 +138,10 @@ std::uint32_t expressionNodes(const CalcObject& obj) {
 
 AlgebraicObject::AlgebraicObject(OperatorKind kind, SharedObject left, SharedObject right)
     : CalcObject(TYPE_ALGEBRAIC), left_(std::move(left)), right_(std::move(right)), kind_(kind) {
+    countNodes();
+}
+
+void AlgebraicObject::countNodes() {
     std::uint32_t below = 0;
     nodes_ = 1;
     if (left_) {
@@ -212,6 +226,12 @@ std::string AlgebraicObject::toTextTail(std::size_t count) const {
 SharedObject AlgebraicObject::releaseRight() {
     text_.reset();
     return std::move(right_);
+}
+
+void AlgebraicObject::takeRoot(SharedObject root) {
+    text_.reset();
+    right_ = std::move(root);
+    countNodes();
 }
 
 ObjectPtr AlgebraicObject::sharingCopy() const {
@@ -461,10 +481,14 @@ void writeCopyLines(const CalcObject& obj) {
 }
 
 AlgebraicPtr buildBinary(ObjectPtr left, ObjectPtr right, OperatorKind kind) {
-    SharedObject l = wrapIfNeeded(takeOperand(std::move(left)), kind, true);
+    AlgebraicPtr top = spareTop(left);
+    SharedObject l =
+        wrapIfNeeded(top ? top->releaseRight() : takeOperand(std::move(left)), kind, true);
     SharedObject r = wrapIfNeeded(takeOperand(std::move(right)), kind, false);
     auto node = std::make_shared<const AlgebraicObject>(kind, std::move(l), std::move(r));
-    return std::make_unique<AlgebraicObject>(OP_QUOTE, nullptr, std::move(node));
+    if (!top) return std::make_unique<AlgebraicObject>(OP_QUOTE, nullptr, std::move(node));
+    top->takeRoot(std::move(node));
+    return top;
 }
 
 AlgebraicPtr buildUnary(ObjectPtr operand, OperatorKind kind) {

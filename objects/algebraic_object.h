@@ -80,11 +80,15 @@ class AlgebraicObject final : public CalcObject {
     // The operands, shared: a new node over one shares it too.
     const SharedObject& sharedLeft() const { return left_; }
     const SharedObject& sharedRight() const { return right_; }
-    // Taking an operand: a top node gives up its root and is then discarded.
+    // Taking an operand: a top node gives up its root and is then discarded,
+    // or takes a new root (takeRoot): the parser builds an expression of
+    // many operators over the one top node instead of one per operator.
     SharedObject releaseRight();
+    void takeRoot(SharedObject root);
 
   private:
     struct KeptText;
+    void countNodes();
     std::string buildText() const;
     std::string buildTail(std::size_t count) const;
 
