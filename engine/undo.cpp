@@ -197,7 +197,7 @@ void endUndoStep(Calculator& calc) {
         // A line the key did not change as a whole is as it was before it:
         // a key that types changes no array (CLR leaves the line open).
         if (!history.lineKept && before.entryActive) before.commandLine = calc.commandLine;
-        dropRedo(history);
+        if (!history.redo.empty()) dropRedo(history);
         add(history.undo, history, std::exchange(before, {}), stack.bytes + variables.bytes);
         ++history.recorded;
         trim(history);
