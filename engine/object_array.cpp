@@ -36,11 +36,11 @@ ObjectArray::Levels& ObjectArray::changing() {
 }
 
 ObjectArray::Slot ObjectArray::changingSlot(Levels& levels, int i) {
-    LocalShared<Block>& block = levels.blocks[blockOf(i)];
+    std::shared_ptr<Block>& block = levels.blocks[blockOf(i)];
     if (!block)
-        block = LocalShared<Block>::make();
+        block = std::make_shared<Block>();
     else if (block.use_count() > 1)
-        block = LocalShared<Block>::make(*block);
+        block = std::make_shared<Block>(*block);
     return {block->objects[inBlock(i)], block->serials[inBlock(i)]};
 }
 
@@ -135,8 +135,8 @@ void ObjectArray::restore(const Picture& picture) {
 int ObjectArray::Levels::sameOldest(const Levels& other) const {
     const int shorter = count < other.count ? count : other.count;
     for (int first = 0; first < shorter; first += BLOCK_LEVELS) {
-        const LocalShared<Block>& mine = blocks[blockOf(first)];
-        const LocalShared<Block>& theirs = other.blocks[blockOf(first)];
+        const std::shared_ptr<Block>& mine = blocks[blockOf(first)];
+        const std::shared_ptr<Block>& theirs = other.blocks[blockOf(first)];
         if (mine == theirs) continue;
         const int inUse = shorter - first < BLOCK_LEVELS ? shorter - first : BLOCK_LEVELS;
         for (int i = 0; i < inUse; ++i)

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/local_shared.h"
 #include "objects/calc_object.h"
 
 namespace rirezi {
@@ -32,7 +31,7 @@ class ObjectArray {
         std::array<std::uint64_t, BLOCK_LEVELS> serials{};
     };
     struct Levels {
-        std::array<LocalShared<Block>, STACK_CAPACITY / BLOCK_LEVELS> blocks;
+        std::array<std::shared_ptr<Block>, STACK_CAPACITY / BLOCK_LEVELS> blocks;
         int count = 0;
 
         // Slot i, 0 (the oldest level) <= i < count.
