@@ -9,44 +9,8 @@
 
 set -u
 
-program=${1:-}
-if [ -z "$program" ] || [ ! -x "$program" ]; then
-    echo "usage: $0 path/to/rirezi" >&2
-    exit 77
-fi
-program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
-[ -n "${DISPLAY:-}" ] || { echo "skip: no DISPLAY" >&2; exit 77; }
-for tool in openbox xdotool xprop; do
-    command -v "$tool" >/dev/null || { echo "skip: no $tool" >&2; exit 77; }
-done
-
-folder=$(mktemp -d)
-wm_pid=
-app_pid=
-finish() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-    rm -rf "$folder"
-}
-trap finish EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Waits up to 10 s for the command to succeed.
-wait_for() {
-    for _ in $(seq 100); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-window_named() { xdotool search --pid "$app_pid" --name "$1" | head -n 1; }
-has_window() { [ -n "$(window_named "$1")" ]; }
+tools="openbox xdotool xprop"
+. "$(dirname "$0")/x11_support.sh"
 # The line of the profile key, as the file holds it.
 key_line() { grep -a "^$2=" "$1"; }
 # Saves the profile with F2 on the face and waits for the file.

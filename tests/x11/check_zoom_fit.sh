@@ -10,44 +10,10 @@
 
 set -u
 
-program=${1:-}
-if [ -z "$program" ] || [ ! -x "$program" ]; then
-    echo "usage: $0 path/to/rirezi" >&2
-    exit 77
-fi
-program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
-[ -n "${DISPLAY:-}" ] || { echo "skip: no DISPLAY" >&2; exit 77; }
-for tool in openbox xdotool xprop xwininfo; do
-    command -v "$tool" >/dev/null || { echo "skip: no $tool" >&2; exit 77; }
-done
-
-folder=$(mktemp -d)
-wm_pid=
-app_pid=
-finish() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-    rm -rf "$folder"
-}
-trap finish EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Waits up to 10 s for the command to succeed.
-wait_for() {
-    for _ in $(seq 100); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+tools="openbox xdotool xprop xwininfo"
+. "$(dirname "$0")/x11_support.sh"
+# Only shown windows: the face is looked for again after each zoom.
 window_named() { xdotool search --onlyvisible --pid "$app_pid" --name "$1" | head -n 1; }
-has_window() { [ -n "$(window_named "$1")" ]; }
 # The face's client area: left, top, width, height in screen pixels.
 client() {
     xwininfo -id "$face" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
