@@ -36,12 +36,6 @@ ProfileOutcome failure(Problem problem, int error, const std::string& path) {
     return {problem, error, path};
 }
 
-// The failure the last call's errno stands for.
-ProfileOutcome systemFailure(const std::string& path) {
-    const int error = errno;
-    return failure(problemOfError(error), error, path);
-}
-
 // False with errno set when a write failed.
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -157,6 +151,11 @@ ProfileProblem problemOfError(int error) {
     case EISDIR: return Problem::NotAFile;
     default: return Problem::SystemError;
     }
+}
+
+ProfileOutcome systemFailure(const std::string& path) {
+    const int error = errno;
+    return {problemOfError(error), error, path};
 }
 
 bool isTemporaryOf(std::string_view name, std::string_view base) {

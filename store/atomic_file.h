@@ -56,6 +56,9 @@ struct ProfileOutcome {
 // The problem a failed call's error number stands for.
 ProfileProblem problemOfError(int error);
 
+// The failure the last system call's errno stands for, for the file at path.
+ProfileOutcome systemFailure(const std::string& path);
+
 // The bytes of the regular file at path, of at most `limit` bytes.
 ProfileOutcome readRegularFile(const std::string& path, std::size_t limit, std::string& bytes);
 

@@ -12,16 +12,6 @@ namespace {
 
 using Problem = ProfileProblem;
 
-ProfileOutcome failure(Problem problem, int error, const std::string& path) {
-    return {problem, error, path};
-}
-
-// The failure the last call's errno stands for.
-ProfileOutcome systemFailure(const std::string& path) {
-    const int error = errno;
-    return failure(problemOfError(error), error, path);
-}
-
 // Creates the file empty unless something of that name exists already.
 bool existsOrCreated(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -32,10 +22,10 @@ bool existsOrCreated(const std::string& path) {
 // Opens the file at path as a profile: its absolute path and its values.
 ProfileOutcome openFile(const std::string& path, std::string& absolute,
                         std::optional<ProfileValues>& values) {
-    if (path.empty()) return failure(Problem::SystemError, ENOENT, path);
+    if (path.empty()) return ProfileOutcome{Problem::SystemError, ENOENT, path};
     std::error_code error;
     absolute = std::filesystem::absolute(path, error).string();
-    if (error) return failure(Problem::SystemError, error.value(), path);
+    if (error) return ProfileOutcome{Problem::SystemError, error.value(), path};
     if (!existsOrCreated(path)) return systemFailure(absolute);
     std::string bytes;
     if (ProfileOutcome read = readRegularFile(path, PROFILE_SIZE_LIMIT, bytes); !read.ok()) {
@@ -43,7 +33,7 @@ ProfileOutcome openFile(const std::string& path, std::string& absolute,
         return read;
     }
     values = parseProfile(bytes);
-    if (!values) return failure(Problem::Unreadable, 0, absolute);
+    if (!values) return ProfileOutcome{Problem::Unreadable, 0, absolute};
     return {Problem::None, 0, absolute};
 }
 
@@ -63,14 +53,14 @@ ProfileHandle ProfileStore::open(const std::string& path, ProfileOutcome* outcom
 
 ProfileOutcome ProfileStore::commit(ProfileHandle profile) {
     auto it = profiles.find(profile);
-    if (it == profiles.end()) return failure(Problem::SystemError, EBADF, "");
+    if (it == profiles.end()) return ProfileOutcome{Problem::SystemError, EBADF, ""};
     const OpenProfile closing = std::move(it->second);
     profiles.erase(it);
     if (!closing.changed) return {Problem::None, 0, closing.path};
     // Escapes can make a rewritten file larger than the one read; one that
     // the next open would refuse is not written.
     const std::string text = formatProfile(closing.values);
-    if (text.size() > PROFILE_SIZE_LIMIT) return failure(Problem::TooLarge, 0, closing.path);
+    if (text.size() > PROFILE_SIZE_LIMIT) return ProfileOutcome{Problem::TooLarge, 0, closing.path};
     ProfileOutcome saved = replaceFile(closing.path, text, TemporaryCleanup::ByAge);
     saved.path = closing.path;
     return saved;
