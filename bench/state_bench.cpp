@@ -14,25 +14,14 @@
 #include "objects/diagnostics.h"
 #include "objects/real_object.h"
 #include "shell/core/state_keeper.h"
+#include "tests/support/balanced_sum.h"
 
 using namespace rirezi;
 
 namespace {
 
-// A sum of reals grouped pairwise, MAX_EXPRESSION_NODES objects in all.
-ObjectPtr largestSum() {
-    std::vector<ObjectPtr> items;
-    for (std::uint32_t i = 0; i < MAX_EXPRESSION_NODES / 2; ++i)
-        items.push_back(std::make_unique<RealObject>(i + 0.5));
-    while (items.size() > 1) {
-        std::vector<ObjectPtr> next;
-        for (std::size_t i = 0; i + 1 < items.size(); i += 2)
-            next.push_back(buildBinary(std::move(items[i]), std::move(items[i + 1]), OP_ADD));
-        if (items.size() % 2) next.push_back(std::move(items.back()));
-        items = std::move(next);
-    }
-    return std::move(items.front());
-}
+// The largest expression the limits accept.
+ObjectPtr largestSum() { return testing::balancedSum(MAX_EXPRESSION_NODES / 2); }
 
 void fillLargest(Calculator& calc) {
     initCalculator(calc);

@@ -13,6 +13,7 @@
 #include "engine/state_codec.h"
 #include "engine/variables.h"
 #include "objects/algebraic_object.h"
+#include "tests/support/balanced_sum.h"
 #include "tests/support/calc_fixture.h"
 
 namespace rirezi {
@@ -207,28 +208,12 @@ ObjectPtr plusChain(std::uint32_t height) {
     return expr;
 }
 
-// A sum of `leaves` reals grouped pairwise: 2 * leaves objects with its
-// top node, and shallow.
-ObjectPtr balancedSum(int leaves) {
-    std::vector<ObjectPtr> items;
-    for (int i = 0; i < leaves; ++i)
-        items.push_back(std::make_unique<RealObject>(i + 0.25));
-    while (items.size() > 1) {
-        std::vector<ObjectPtr> next;
-        for (std::size_t i = 0; i + 1 < items.size(); i += 2)
-            next.push_back(buildBinary(std::move(items[i]), std::move(items[i + 1]), OP_ADD));
-        if (items.size() % 2) next.push_back(std::move(items.back()));
-        items = std::move(next);
-    }
-    return std::move(items.front());
-}
-
 // A full stack and the most variables, the deepest and the largest
 // expressions the limits accept among them.
 TEST_F(StateCodecTest, TheLimitsRoundTrip) {
     const auto atLimit = [](int n) -> ObjectPtr {
         if (n == 0) return plusChain(MAX_EXPRESSION_DEPTH);
-        if (n == 1) return balancedSum(int(MAX_EXPRESSION_NODES / 2));
+        if (n == 1) return testing::balancedSum(MAX_EXPRESSION_NODES / 2);
         return std::make_unique<RealObject>(n);
     };
     ASSERT_EQ(expressionHeight(*atLimit(0)), MAX_EXPRESSION_DEPTH);
@@ -250,7 +235,7 @@ TEST_F(StateCodecTest, TheLimitsRoundTrip) {
 TEST_F(StateCodecTest, BeyondTheLimitsIsRefused) {
     std::vector<ObjectPtr> beyond;
     beyond.push_back(plusChain(MAX_EXPRESSION_DEPTH + 1));
-    beyond.push_back(balancedSum(int(MAX_EXPRESSION_NODES / 2) + 1));
+    beyond.push_back(testing::balancedSum(MAX_EXPRESSION_NODES / 2 + 1));
     for (ObjectPtr& obj : beyond) {
         calc.stack.clear();
         push(std::move(obj));
