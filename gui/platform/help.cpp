@@ -34,8 +34,6 @@ QString libraryFolder(const Platform::State& s, const std::string& library) {
 
 bool libraryExists(const QString& folder) { return QFile::exists(folder + "contents.html"); }
 
-constexpr std::uint16_t VK_F4_KEY = VK_F1 + 3;
-
 // Esc and Alt+F4 pressed (not released) close the help window, as the close
 // box does.
 bool isClosingKey(MsgParam mp1, MsgParam mp2) {
@@ -43,7 +41,7 @@ bool isClosingKey(MsgParam mp1, MsgParam mp2) {
     if (!(flags & KC_VIRTUALKEY) || (flags & KC_KEYUP)) return false;
     const std::uint16_t held = flags & (KC_SHIFT | KC_CTRL | KC_ALT);
     const std::uint16_t vk = highHalf(mp2);
-    return (vk == VK_ESC && held == 0) || (vk == VK_F4_KEY && held == KC_ALT);
+    return (vk == VK_ESC && held == 0) || (vk == functionKey(4) && held == KC_ALT);
 }
 
 // A hidden help window about to be shown goes beside the window help is

@@ -197,6 +197,9 @@ enum : std::uint16_t {
     VK_F1 = 32, // F1 to F24 follow in order
 };
 
+// The virtual key of function key Fn, 1 <= n <= 24.
+constexpr std::uint16_t functionKey(int n) { return std::uint16_t(VK_F1 + n - 1); }
+
 // The new and the old place of a window in WM_WINDOWPOSCHANGED, in window
 // coordinates (pixels, origin at the lower left of the parent, y upwards).
 struct WindowPos {

@@ -46,7 +46,7 @@ VirtualKey routingKey(std::uint16_t vk) {
     case platform::VK_UP: return VK_UP;
     case platform::VK_DOWN: return VK_DOWN;
     case platform::VK_ENTER: return VK_KEYPAD_ENTER;
-    case platform::VK_F1 + 8: return VK_F9;
+    case platform::functionKey(9): return VK_F9;
     default: return VK_OTHER;
     }
 }

@@ -45,7 +45,7 @@ MenuTemplate faceMenu() {
     }};
 }
 
-constexpr std::uint16_t F(int n) { return std::uint16_t(VK_F1 + n - 1); }
+constexpr std::uint16_t F(int n) { return functionKey(n); }
 
 // Matched before the keyboard rules of the face, so the clipboard keys
 // never type. A letter with Alt or Ctrl is listed in both cases: the
