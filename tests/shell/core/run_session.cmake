@@ -1,15 +1,23 @@
 # Runs one scripted session through the driver and compares its output.
-# With STATE_DIR the session keeps its state there, starting from none.
+# It runs in WORK_DIR, emptied first. With STATE=ON the session keeps its
+# state there (--state-dir), starting from none; without it the driver must
+# leave the folder empty: no state, no profile, nothing read or written.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
 set(options "")
-if(STATE_DIR)
-  file(REMOVE_RECURSE ${STATE_DIR})
-  file(MAKE_DIRECTORY ${STATE_DIR})
-  set(options --state-dir ${STATE_DIR})
+if(STATE)
+  set(options --state-dir ${WORK_DIR})
 endif()
-execute_process(COMMAND ${DRIVER} ${options} INPUT_FILE ${SCRIPT}
+execute_process(COMMAND ${DRIVER} ${options} INPUT_FILE ${SCRIPT} WORKING_DIRECTORY ${WORK_DIR}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT STATE)
+  file(GLOB left ${WORK_DIR}/*)
+  if(left)
+    message(FATAL_ERROR "a session without --state-dir left files: ${left}")
+  endif()
+endif()
 set(expected_rc 0)
 if(EXISTS ${dir}/${name}.rc)
   file(STRINGS ${dir}/${name}.rc expected_rc LIMIT_COUNT 1)
