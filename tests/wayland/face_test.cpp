@@ -37,12 +37,6 @@ using namespace rirezi;
 
 namespace {
 
-QByteArray shortBytes(std::int16_t value) {
-    const auto u = std::uint16_t(value);
-    const char bytes[2] = {char(u & 0xFF), char(u >> 8)};
-    return QByteArray(bytes, 2);
-}
-
 // The titles of this process's mapped top-level windows, as the compositor
 // stacks them, top first.
 QStringList mappedWindows() {
@@ -152,7 +146,7 @@ class WaylandFaceTest : public QObject, test::ProgramUnderTest {
     static void writeShorts(const std::vector<std::pair<const char*, std::int16_t>>& keys) {
         store::ProfileValues values;
         for (const auto& [key, value] : keys)
-            values.set(std::string(PROFILE_APP) + '/' + key, shortBytes(value).toStdString());
+            values.set(std::string(PROFILE_APP) + '/' + key, test::shortBytes(value).toStdString());
         QFile file(PROFILE_FILE);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QByteArray::fromStdString(store::formatProfile(values)));
@@ -320,12 +314,12 @@ class WaylandFaceTest : public QObject, test::ProgramUnderTest {
         });
         QVERIFY(ended);
         sendToWindow(*gui, face->window.window, platform::WM_COMMAND, MENU_SAVE);
-        QCOMPARE(stored("kelvariablesset"), shortBytes(1));
-        QCOMPARE(stored("kelx"), shortBytes(x));
-        QCOMPARE(stored("kely"), shortBytes(y));
-        QCOMPARE(stored("settingsvariablesset"), shortBytes(1));
-        QCOMPARE(stored("settingsx"), shortBytes(std::int16_t(x / 2)));
-        QCOMPARE(stored("settingsy"), shortBytes(std::int16_t(y / 2)));
+        QCOMPARE(stored("kelvariablesset"), test::shortBytes(1));
+        QCOMPARE(stored("kelx"), test::shortBytes(x));
+        QCOMPARE(stored("kely"), test::shortBytes(y));
+        QCOMPARE(stored("settingsvariablesset"), test::shortBytes(1));
+        QCOMPARE(stored("settingsx"), test::shortBytes(std::int16_t(x / 2)));
+        QCOMPARE(stored("settingsy"), test::shortBytes(std::int16_t(y / 2)));
     }
 };
 

@@ -27,16 +27,6 @@
 
 using namespace rirezi;
 
-namespace {
-
-QByteArray shortBytes(std::int16_t value) {
-    const auto u = std::uint16_t(value);
-    const char bytes[2] = {char(u & 0xFF), char(u >> 8)};
-    return QByteArray(bytes, 2);
-}
-
-} // namespace
-
 class ProfileTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::WorkingFolder> folder;
@@ -134,7 +124,7 @@ class ProfileTest : public QObject {
     void aStoredZoomOpensAsFarAsTheScreenAllows() {
         QFETCH(int, kept);
         QFETCH(bool, fits);
-        writeKeys({{"zoom", shortBytes(std::int16_t(kept))}});
+        writeKeys({{"zoom", test::shortBytes(std::int16_t(kept))}});
         const auto face = loadFace();
         QVERIFY(face);
         const int zoom = faceZoom(*face);
@@ -144,16 +134,16 @@ class ProfileTest : public QObject {
             QVERIFY2(zoom > 67 && zoom < DEFAULT_ZOOM, qPrintable(QString::number(zoom)));
         QVERIFY(screen().contains(frameOf(*face)));
         writeProfile(calc, shell);
-        QCOMPARE(stored("zoom"), shortBytes(std::int16_t(kept)));
+        QCOMPARE(stored("zoom"), test::shortBytes(std::int16_t(kept)));
     }
 
     // A position remembered on a larger screen: the face comes back on this
     // one, while the profile keeps the numbers until a new position is
     // captured.
     void anOffScreenPositionIsPulledBackAndRemembered() {
-        writeKeys({{"kelvariablesset", shortBytes(1)},
-                   {"kelx", shortBytes(30000)},
-                   {"kely", shortBytes(-30000)}});
+        writeKeys({{"kelvariablesset", test::shortBytes(1)},
+                   {"kelx", test::shortBytes(30000)},
+                   {"kely", test::shortBytes(-30000)}});
         const auto face = loadFace();
         QVERIFY(face);
         shell.windows[OwnWindow::Face].placeSaved = 0;
@@ -168,8 +158,8 @@ class ProfileTest : public QObject {
         QCOMPARE(shell.windows[OwnWindow::Face].x, std::int16_t(30000));
         QCOMPARE(shell.windows[OwnWindow::Face].y, std::int16_t(-30000));
         writeProfile(calc, shell);
-        QCOMPARE(stored("kelx"), shortBytes(30000));
-        QCOMPARE(stored("kely"), shortBytes(-30000));
+        QCOMPARE(stored("kelx"), test::shortBytes(30000));
+        QCOMPARE(stored("kely"), test::shortBytes(-30000));
     }
 };
 

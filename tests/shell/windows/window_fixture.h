@@ -5,10 +5,12 @@
 // has them.
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +22,13 @@
 #include "shell/windows/face_menu.h"
 
 namespace rirezi::test {
+
+// A short as the profile stores it: two bytes, the low one first.
+inline QByteArray shortBytes(std::int16_t value) {
+    const auto u = std::uint16_t(value);
+    const char bytes[2] = {char(u & 0xFF), char(u >> 8)};
+    return QByteArray(bytes, 2);
+}
 
 // Enters a new temporary folder; goes back (and removes it) when destroyed.
 class WorkingFolder {
