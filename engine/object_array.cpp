@@ -146,10 +146,4 @@ int ObjectArray::Levels::sameOldest(const Levels& other) const {
     return shorter;
 }
 
-bool ObjectArray::holds(const Picture& picture) const {
-    if (!picture) return false;
-    if (picture == levels_) return true;
-    return picture->count == levels_->count && levels_->sameOldest(*picture) == levels_->count;
-}
-
 } // namespace rirezi

@@ -93,8 +93,6 @@ class ObjectArray {
     // still name the objects they were given to, and new objects get new
     // ones.
     void restore(const Picture& picture);
-    // The same objects on the same levels as in the picture.
-    bool holds(const Picture& picture) const;
     // The levels as they stand, to compare with a picture's.
     const Levels& levels() const { return *levels_; }
     // The next change (of any kind, restore included) first puts the

@@ -12,6 +12,12 @@ using ObjectArrayTest = testing::CalcTest;
 
 ObjectPtr real(double v) { return std::make_unique<RealObject>(v); }
 
+// The same objects on the same levels as in the picture.
+bool holds(const ObjectArray& array, const ObjectArray::Picture& picture) {
+    const ObjectArray::Levels& now = array.levels();
+    return picture->count == now.count && now.sameOldest(*picture) == now.count;
+}
+
 TEST_F(ObjectArrayTest, APictureStaysAsTakenAndComesBackWithItsNumbers) {
     ObjectStack stack;
     for (double v : {1.0, 2.0, 3.0})
@@ -34,10 +40,10 @@ TEST_F(ObjectArrayTest, APictureStaysAsTakenAndComesBackWithItsNumbers) {
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         change.change(stack);
-        EXPECT_FALSE(stack.holds(picture));
+        EXPECT_FALSE(holds(stack, picture));
         ASSERT_EQ(picture->count, 3);
         stack.restore(picture);
-        EXPECT_TRUE(stack.holds(picture));
+        EXPECT_TRUE(holds(stack, picture));
         EXPECT_EQ(stack.depth(), 3);
         EXPECT_EQ(stack.level(1), top) << "the very object";
         EXPECT_EQ(stack.serial(1), topSerial);
